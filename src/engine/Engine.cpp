@@ -1,0 +1,62 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Clock.h"
+#include "engine/resources/Resources.h"
+#include "engine/scene/Routine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Steps.h"
+#include "engine/tween/Tweens.h"
+
+namespace engine::Engine {
+namespace {
+
+bool isFocused = true;
+int targetFrameRate = 30;
+
+template <class... Args>
+void Notify(void (Component::*hook)(Args...), Args... args) {
+    for (Component* component : Scene::Root().GetAllInChildren<Component>())
+        if (component && component->IsLive()) (component->*hook)(args...);
+}
+
+void RunPhysicsStep() { Steps::RunPhysicsStep(); }
+
+void RunGame() {
+    Steps::RunStarts();
+    while (Clock::BeginPhysicsStep()) {
+        RunPhysicsStep();
+        Clock::EndPhysicsStep();
+    }
+    Steps::RunFrame();
+    Tweens::Update();
+    Routines::Update();
+    Steps::RunLateFrame();
+}
+
+}  // namespace
+
+void Start(const std::string& resourceFolder) { Resources::Open(resourceFolder); }
+
+void RunFrame(double seconds, const Action& draw) {
+    const bool isGameRunning = isFocused;
+    Clock::BeginFrame(seconds, isGameRunning);
+    if (isGameRunning) RunGame();
+    draw();
+    if (isGameRunning) Routines::UpdateEndOfFrame();
+    Scene::RunDestructions();
+}
+
+void SetFocus(bool hasFocus) {
+    if (hasFocus == isFocused) return;
+    isFocused = hasFocus;
+    Notify(&Component::OnAppFocus, hasFocus);
+}
+
+void SetPaused(bool isPaused) { Notify(&Component::OnAppPause, isPaused); }
+
+void Quit() { Notify(&Component::OnAppQuit); }
+
+void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }
+int TargetFrameRate() { return targetFrameRate; }
+
+}  // namespace engine::Engine

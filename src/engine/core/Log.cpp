@@ -1,0 +1,54 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/logger.h>
+#include <spdlog/sinks/rotating_file_sink.h>
+
+#include <array>
+#include <cstdio>
+
+#include "engine/core/Immortal.h"
+
+namespace engine::Log {
+namespace {
+
+constexpr std::size_t MaxFileBytes = 1 << 20;
+constexpr std::size_t OlderFilesKept = 1;
+constexpr std::array FileLevels{spdlog::level::info, spdlog::level::warn, spdlog::level::err, spdlog::level::critical};
+
+struct State {
+    std::unique_ptr<spdlog::logger> file;
+    bool isVerbose = false;
+    Multicast<void(Level, std::string_view)> listeners;
+};
+
+}  // namespace
+
+void Open(const std::string& file, bool isVerbose) {
+    auto& state = Immortal<State>();
+    state.isVerbose = isVerbose;
+    try {
+        state.file = std::make_unique<spdlog::logger>(
+            "", std::make_shared<spdlog::sinks::rotating_file_sink_st>(file, MaxFileBytes, OlderFilesKept));
+        state.file->set_pattern("%Y-%m-%d %H:%M:%S.%e %L %v");
+        state.file->flush_on(spdlog::level::info);
+        state.file->set_error_handler([](const std::string&) {});  // A full disk is reported by the save.
+    } catch (const spdlog::spdlog_ex& error) {
+        Problem("going on without a log file: {}", error.what());
+    }
+}
+
+Multicast<void(Level, std::string_view)>& Listeners() { return Immortal<State>().listeners; }
+
+void Write(Level level, fmt::string_view format, fmt::format_args args) {
+    fmt::memory_buffer buffer;
+    fmt::vformat_to(std::back_inserter(buffer), format, args);
+    const std::string_view line(buffer.data(), buffer.size());
+
+    const auto& state = Immortal<State>();
+    if (state.file) state.file->log(FileLevels[static_cast<std::size_t>(level)], line);
+    if (state.isVerbose || level == Level::Problem)
+        std::fprintf(stderr, "brak: %.*s\n", static_cast<int>(line.size()), line.data());
+    state.listeners(level, line);
+}
+
+}  // namespace engine::Log

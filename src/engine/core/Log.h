@@ -1,0 +1,48 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Multicast.h"
+
+/// The log: a file of bounded size, and the terminal when asked. Lines are `fmt` formats.
+namespace engine::Log {
+
+enum class Level {
+    Info,
+    Warning,
+    Error,
+    Problem,  ///< Something the person at the terminal has to know, so it always goes there too.
+};
+
+/// Until this is called only problems are written, to the terminal.
+void Open(const std::string& file, bool isVerbose);
+
+/// Hears every line.
+Multicast<void(Level, std::string_view)>& Listeners();
+
+void Write(Level level, fmt::string_view format, fmt::format_args args);
+
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Info, format, fmt::make_format_args(args...));
+}
+
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Warning, format, fmt::make_format_args(args...));
+}
+
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Error, format, fmt::make_format_args(args...));
+}
+
+template <class... Args>
+void Problem(fmt::format_string<Args...> format, Args&&... args) {
+    Write(Level::Problem, format, fmt::make_format_args(args...));
+}
+
+}  // namespace engine::Log

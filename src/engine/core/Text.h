@@ -1,0 +1,30 @@
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// Only A to Z change.
+std::string LowerCase(std::string_view text);
+
+/// Empty pieces are kept, so there is always one piece more than there are separators.
+std::vector<std::string> Split(std::string_view text, char separator);
+
+/// Without the white space at both ends.
+std::string_view Trimmed(std::string_view text);
+
+/// The number that is the whole of `text`, white space around it aside; nothing when there is none or it does not fit.
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    text = Trimmed(text);
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size()) return {};
+    return number;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "support/EngineTest.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/Registry.h"
+#include "engine/Engine.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Files.h"
+#include "engine/resources/Template.h"
+
+using namespace engine;
+
+namespace {
+
+std::string MakeTemporaryFolder() {
+    std::string pattern = std::filesystem::temp_directory_path() / "brak-test-XXXXXX";
+    return mkdtemp(pattern.data());
+}
+
+}  // namespace
+
+EngineTest::EngineTest() : folder(MakeTemporaryFolder()) {
+    using namespace std::chrono;
+    Clock::UseVirtualWallClock(sys_days(2030y / January / 15) + 12h);
+    Log::Listeners().Add({this, [this](Log::Level, std::string_view line) { log.emplace_back(line); }});
+    Engine::Start(Resources::DefaultFolder());
+    RegisterGameTypes();
+}
+
+EngineTest::~EngineTest() { std::filesystem::remove_all(folder); }
+
+void EngineTest::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) Engine::RunFrame(1.0 / FramesPerSecond);
+}
+
+void EngineTest::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::lround(seconds * FramesPerSecond))); }
+
+SceneObject& EngineTest::Make(std::string_view json) {
+    return Template::FromJson(Json::Parse(json, "test.json")).Instantiate();
+}
+
+void EngineTest::AddResource(const std::string& path, std::string_view bytes) {
+    ASSERT_TRUE(WriteFile(folder + "/resources/" + path, bytes));
+    Resources::Mount(Resources::FolderSource(folder + "/resources"));
+}
+
+int EngineTest::TimesLogged(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count_if(log, [text](const auto& line) { return line.find(text) != line.npos; }));
+}
+
+std::string EngineTest::TestFile(const std::string& path) { return BRAK_TESTS_DIR "/" + path; }
