@@ -1,0 +1,64 @@
+#include <climits>
+#include <filesystem>
+#include <set>
+
+#include "engine/core/Color.h"
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(Math, TurnsAreLeftHandedAndEulerAnglesApplyZThenXThenY) {
+    EXPECT_THAT(AngleAxis(90, Up) * Forward, IsAt(1, 0, 0));
+    EXPECT_THAT(FromEuler({90, 0, 0}) * Forward, IsAt(0, -1, 0));
+    EXPECT_THAT(FromEuler({90, 90, 90}) * Right, IsAt(1, 0, 0));
+    EXPECT_THAT(LookAlong({1, -2, 2}, Unturned) * Forward * 3.0f, IsAt(1, -2, 2));
+    for (const Vec3 angles : {Vec3{50, 0, 0}, Vec3{340, 200, 10}, Vec3{0, 270, 180}, Vec3{90, 30, 0}})
+        EXPECT_THAT(ToEuler(FromEuler(angles)), IsNear(angles, 0.05f));
+}
+
+TEST(Math, DegenerateInputGivesNoNaN) {
+    const Quat turned = AngleAxis(30, Up);
+    EXPECT_EQ(Normalized(Zero), Zero);
+    EXPECT_EQ(LookAlong(Zero, turned), turned);
+    EXPECT_THAT(LookAlong(Up, turned) * Forward, IsAt(0, 1, 0));
+    EXPECT_TRUE(IsFinite(Pose{.scale = Zero}.ToLocal(One)));
+    EXPECT_EQ(Clamp(0, 5, 1), 5);
+}
+
+TEST(Random, IntegersAreHalfOpenAndRepeatForASeed) {
+    RandomSource a(7), b(7);
+    std::set<int> seen;
+    for (int i = 0; i < 200; ++i) seen.insert(a.Int(-1, 2));
+    EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1));
+    for (int i = 0; i < 200; ++i) b.Int(INT_MIN, INT_MAX);
+    EXPECT_EQ(a.Float(0, 1), b.Float(0, 1));
+    EXPECT_EQ(a.Int(4, 4), 4);
+    EXPECT_EQ(a.Int(4, 2), 4);
+}
+
+TEST(Color, OnlyHtmlColoursParse) {
+    EXPECT_EQ(Color::Parse("#f00"), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(Color::Parse("#00FF0000"), (Color{0, 1, 0, 0}));
+    for (const char* text : {"", "#", "ff0000", "#ff00f", "#gg0000", "#-10000"})
+        EXPECT_FALSE(Color::Parse(text)) << text;
+}
+
+using LogFile = EngineTest;
+
+TEST_F(LogFile, StaysBoundedAndKeepsTheNewestLines) {
+    Log::Open(folder + "/brak.log", false);
+    for (int line = 0; line < 5000; ++line) Log::Info("{:1000}", line);
+
+    std::uintmax_t total = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) total += file.file_size();
+    EXPECT_LE(total, 2u << 20);
+    EXPECT_THAT(ReadFile(folder + "/brak.log").value(), testing::EndsWith(" 4999\n"));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "framework/core/DictionaryEx.h"
+#include "framework/core/EventDispatcher.h"
+#include "framework/core/IdAssginer.h"
+#include "framework/core/RoutineManager.h"
+#include "support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int Event = EventID::GameStart;
+
+struct CoreServices : EngineTest {
+    void A(int, const std::any&) { calls += 'a'; }
+    void B(int, const std::any&) { calls += 'b'; }
+    void SwapBForA(int, const std::any&) {
+        bus.RemoveListener(Event, b);
+        bus.RenewListener(Event, a);
+    }
+    Action Note(char what) {
+        return {this, [this, what] { calls += what; }};
+    }
+
+    Routine Tick() {
+        while (true) {
+            calls += '.';
+            co_yield Wait::NextFrame();
+        }
+    }
+
+    EventDispatcher& bus = EventDispatcher::Singleton();
+    const EventAction a{this, &CoreServices::A};
+    const EventAction b{this, &CoreServices::B};
+    std::string calls;
+};
+
+TEST_F(CoreServices, HandlersRunOnceEachInOrderAndOneShotsLast) {
+    bus.AddListenerOnce(Event, b);
+    bus.AddListener(Event, a);
+    bus.AddListener(Event, a);
+    bus.DispatchEvent(Event);
+    bus.DispatchEvent(Event);
+    EXPECT_EQ(calls, "aba");
+    EXPECT_EQ(TimesLogged("多次添加事件:421"), 1);
+
+    bus.RemoveListener(Event, a);
+    EXPECT_TRUE(bus.mEventHandlers.empty() && bus.mEventOnceHandlers.empty());
+}
+
+TEST_F(CoreServices, ChangesDuringADispatchCountFromTheNextOne) {
+    bus.AddListener(Event, {this, &CoreServices::SwapBForA});
+    bus.AddListener(Event, b);
+    bus.DispatchEvent(Event);
+    EXPECT_EQ(calls, "b");
+    bus.DispatchEvent(Event);
+    EXPECT_EQ(calls, "ba");
+}
+
+TEST_F(CoreServices, EachKindOfIdCountsFromOneHundredUnderItsOwnTopByte) {
+    using enum IdAssginer::IdType;
+    EXPECT_EQ(IdAssginer::getId(RoutineId), 0x0100000000000064);
+    EXPECT_EQ(IdAssginer::getId(Audio), 0x0500000000000064);
+    EXPECT_EQ(IdAssginer::getId(RoutineId), 0x0100000000000065);
+}
+
+TEST_F(CoreServices, ADelayedCallWaitsUnlessItsDelayIsNegativeAndCanBeRemoved) {
+    RoutineManager& host = RoutineManager::Singleton();
+    host.DelayedCall(0.5f, Note('c'));
+    host.DelayedCall(0, Note('b'));
+    host.DelayedCall(-1, Note('a'));
+    host.RemoveRoutine(host.DelayedCall(0.1f, Note('x')));
+    EXPECT_EQ(calls, "a");
+    RunFrames(29);
+    EXPECT_EQ(calls, "ab");
+    RunFrames(1);
+    EXPECT_EQ(calls, "abc");
+
+    host.Object().SetActive(false);
+    EXPECT_EQ(host.DelayedCall(-1, Note('x')), RoutineManager::NoTask);
+}
+
+TEST_F(CoreServices, ATaskPausesResumesAndEndsWithItsHost) {
+    RoutineManager& host = RoutineManager::Singleton();
+    const auto id = host.AddRoutine(Tick(), this);
+    host.PauseRoutine(id);
+    RunFrames(5);
+    host.ResumeRoutine(id);
+    RunFrames(2);
+    host.Object().DestroyNow();
+    RunFrames(5);
+    EXPECT_EQ(calls, "...");
+
+    RoutineManager::Singleton().PauseRoutine(id);
+    EXPECT_EQ(TimesLogged("72057594037928036 is not exist!"), 1);
+}
+
+TEST(DictionaryEx, AddRangeAlwaysAddsNewKeysAndReplacesOnlyWhenAsked) {
+    using Map = std::map<int, int>;
+    Map map{{1, 10}};
+    DictionaryEx::AddRange(&map, Map{{1, 11}, {2, 21}}, false);
+    EXPECT_EQ(map, (Map{{1, 10}, {2, 21}}));
+    DictionaryEx::AddRange(&map, Map{{1, 12}, {3, 32}}, true);
+    EXPECT_EQ(map, (Map{{1, 12}, {2, 21}, {3, 32}}));
+}
+
+}  // namespace
