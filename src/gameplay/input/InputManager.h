@@ -14,7 +14,7 @@ class Object;
 }
 
 /// The one place where touches, mouse buttons and keys enter the game. Gestures that concern the UI stop here.
-class InputManager : public engine::Tracked, public SingletonTemplate<InputManager> {
+class InputManager : public SingletonTemplate<InputManager> {
 public:
     using SceneDragEvent = engine::Delegate<void(const engine::DragGesture&)>;
     using ScenePinchEvent = engine::Delegate<void(const engine::PinchGesture&)>;
