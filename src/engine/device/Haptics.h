@@ -1,0 +1,14 @@
+#pragma once
+
+/// Vibration; silent where there is no device for it.
+namespace engine::Haptics {
+
+void SetEnabled(bool enabled);
+bool IsEnabled();
+
+/// One short tick. Both values are 0..1; a sharper tick is shorter.
+void Transient(float intensity, float sharpness);
+/// How many ticks were asked for while enabled.
+int TransientCount();
+
+}  // namespace engine::Haptics

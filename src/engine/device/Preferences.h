@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Integers and texts that outlive the run, in "preferences.json". Every change is on the disk when its call returns,
+/// and no crash or failed write can cost the last one that got there. Until `Open` they live in memory only.
+namespace engine::Preferences {
+
+/// Takes the folder for this process, making it if need be, and loads what it holds. Throws a `std::runtime_error`
+/// that says why when it cannot be used, as when another game has it.
+void Open(const std::string& folder);
+/// Lets go of the folder and forgets the values.
+void Close();
+
+bool HasKey(std::string_view key);
+/// A value of the other kind counts as absent.
+int GetInt(std::string_view key, int defaultValue);
+std::string GetString(std::string_view key, std::string_view defaultValue = {});
+void SetInt(std::string_view key, int value);
+void SetString(std::string_view key, std::string value);
+
+/// Tries again what an earlier write failed to store. True when everything is on the disk.
+bool Flush();
+
+}  // namespace engine::Preferences
