@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+
+#include "engine/core/Color.h"
+#include "engine/render/Texture.h"
+#include "engine/resources/Assets.h"
+
+namespace engine {
+
+enum class Blend { Opaque, Alpha, Add };
+
+constexpr auto NamesOf(Blend) {
+    return std::to_array<EnumName<Blend>>({{"opaque", Blend::Opaque}, {"alpha", Blend::Alpha}, {"add", Blend::Add}});
+}
+
+/// How a surface looks. docs/formats/materials.md describes the fields.
+struct Material {
+    Color color;
+    Color coat{0, 0, 0, 0};
+    Color rim{1, 1, 1, 0.18f};
+    float glow = 0;
+    float gloss = 0.15f;
+    Blend blend = Blend::Opaque;
+
+    Asset<Texture> texture;
+    float tileSize = 1;
+
+    Color flowColor{1, 0.85f, 0.2f, 0.85f};
+    Vec3 flowAxis = Forward;
+
+    static Material FromJson(const Json& json);
+};
+
+}  // namespace engine
