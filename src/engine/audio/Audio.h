@@ -22,6 +22,8 @@ void Close();
 /// 0..1.
 void SetMasterVolume(float volume);
 float MasterVolume();
+/// Holds every sound where it is, while the game stands still.
+void SetPaused(bool isPaused);
 
 struct Playback {
     float volume = 1;
