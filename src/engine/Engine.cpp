@@ -1,6 +1,15 @@
 #include "engine/Engine.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Clock.h"
+#include "engine/input/DragRecogniser.h"
+#include "engine/input/FingerDownDetector.h"
+#include "engine/input/FingerUpDetector.h"
+#include "engine/input/Input.h"
+#include "engine/input/LongPressRecogniser.h"
+#include "engine/input/PinchRecogniser.h"
+#include "engine/input/TapRecogniser.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
@@ -22,6 +31,7 @@ void Notify(void (Component::*hook)(Args...), Args... args) {
 void RunPhysicsStep() { Steps::RunPhysicsStep(); }
 
 void RunGame() {
+    Gestures::Update();
     Steps::RunStarts();
     while (Clock::BeginPhysicsStep()) {
         RunPhysicsStep();
@@ -35,11 +45,17 @@ void RunGame() {
 
 }  // namespace
 
-void Start(const std::string& resourceFolder) { Resources::Open(resourceFolder); }
+void Start(const std::string& resourceFolder) {
+    Resources::Open(resourceFolder);
+    ComponentTypes::Register<Animation, Animator, AudioSource>();
+    ComponentTypes::Register<DragRecogniser, FingerDownDetector, FingerUpDetector, LongPressRecogniser, PinchRecogniser,
+                             TapRecogniser>();
+}
 
 void RunFrame(double seconds, const Action& draw) {
     const bool isGameRunning = isFocused;
     Clock::BeginFrame(seconds, isGameRunning);
+    Input::BeginFrame();
     if (isGameRunning) RunGame();
     draw();
     if (isGameRunning) Routines::UpdateEndOfFrame();
@@ -50,6 +66,10 @@ void SetFocus(bool hasFocus) {
     if (hasFocus == isFocused) return;
     isFocused = hasFocus;
     Notify(&Component::OnAppFocus, hasFocus);
+    Audio::SetPaused(!hasFocus);
+    if (hasFocus) return;
+    Input::CancelAll();
+    Gestures::Update();
 }
 
 void SetPaused(bool isPaused) { Notify(&Component::OnAppPause, isPaused); }
