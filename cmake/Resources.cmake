@@ -13,7 +13,7 @@ endfunction()
 
 # brak_copy_resource(SOURCE PATH LIST): a command that copies one file, whose output is appended to LIST.
 function(brak_copy_resource source path list)
-    add_custom_command(OUTPUT ${BRAK_RESOURCE_DIR}/${path} DEPENDS ${source} COMMENT ""
+    add_custom_command(OUTPUT ${BRAK_RESOURCE_DIR}/${path} DEPENDS ${source} COMMENT "Copying ${path}"
                        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${BRAK_RESOURCE_DIR}/${path})
     set(${list} ${${list}} ${BRAK_RESOURCE_DIR}/${path} PARENT_SCOPE)
 endfunction()

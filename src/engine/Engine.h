@@ -13,6 +13,9 @@ void Start(const std::string& resourceFolder);
 /// Runs one frame that took `seconds` of real time. `draw` is called where the frame's picture is due.
 void RunFrame(double seconds, const Action& draw = {});
 
+/// Opens the window and the sound device, runs frames in real time until the application is asked to end, and quits.
+void RunInWindow(const std::string& title);
+
 /// Tells the game. Without focus the game stands still.
 void SetFocus(bool hasFocus);
 /// Tells the game that the system has put the application aside, or brought it back.

@@ -67,6 +67,8 @@ public:
 
         /// True when calling it would run something.
         explicit operator bool() const { return invoke && owner.IsAlive(); }
+        /// For a callback that wraps this one and should fall silent with it.
+        Owner GetOwner() const { return owner; }
         bool IsOrphan() const { return !owner.IsAlive(); }
 
         /// An empty or orphaned delegate does nothing and answers the default value.

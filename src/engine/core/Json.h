@@ -53,7 +53,7 @@ public:
     template <class T>
     std::shared_ptr<const T> Shared() const {
         using Pointer = std::shared_ptr<const T>;
-        if (!std::any_cast<Pointer>(&Built())) Built() = std::make_shared<const T>(T::FromJson(*this));
+        if (!std::any_cast<Pointer>(&Built())) Built() = Pointer(std::make_shared<T>(T::FromJson(*this)));
         return std::any_cast<Pointer>(Built());
     }
 

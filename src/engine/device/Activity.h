@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Ref.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 
@@ -14,6 +15,12 @@ public:
     /// For the entry point of a phone build.
     static void SetCurrent(Activity* activity) { current = activity; }
 
+    /// A file of the app's package: on a desktop, of the built-in resources.
+    static std::optional<std::string> ReadPackageFile(const std::string& path) {
+        return current ? current->ReadFile(path) : Resources::Read(path);
+    }
+
+    virtual std::optional<std::string> ReadFile(const std::string& /*path*/) { return {}; }
     /// Calls a method that takes and answers nothing.
     virtual void Call(std::string_view method) = 0;
 

@@ -12,6 +12,8 @@ namespace engine::Preferences {
 void Open(const std::string& folder);
 /// Lets go of the folder and forgets the values.
 void Close();
+/// Empty while none is open.
+const std::string& Folder();
 
 bool HasKey(std::string_view key);
 /// A value of the other kind counts as absent.

@@ -21,4 +21,8 @@ void UnloadUnused() {
     while (std::erase_if(Immortal<Cache>(), [](const auto& entry) { return entry.second.use_count() <= 1; }) > 0) {}
 }
 
+void Forget(std::string_view path) {
+    std::erase_if(Immortal<Cache>(), [key = LowerCase(path)](const auto& entry) { return entry.first.second == key; });
+}
+
 }  // namespace engine::Assets

@@ -26,6 +26,8 @@ std::shared_ptr<const void>& Slot(std::type_index type, std::string_view path);
 
 /// Forgets every asset that nothing refers to any more.
 void UnloadUnused();
+/// The next load of this path reads the file again. Whoever holds the asset keeps it.
+void Forget(std::string_view path);
 
 /// Nothing when there is no such resource; a `ContentError` when it is malformed.
 template <class T>

@@ -69,6 +69,10 @@ std::shared_ptr<const ResourceSource> FolderSource(const std::string& folder) {
 
 void Mount(std::shared_ptr<const ResourceSource> source) { Immortal<State>().sources.push_back(std::move(source)); }
 
+void Unmount(const ResourceSource& source) {
+    std::erase_if(Immortal<State>().sources, [&source](const auto& mounted) { return mounted.get() == &source; });
+}
+
 std::optional<std::string> Read(std::string_view path) {
     for (const auto& source : Immortal<State>().sources | std::views::reverse)
         if (auto bytes = source->Read(path)) return bytes;

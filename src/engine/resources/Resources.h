@@ -30,6 +30,7 @@ const std::string& Folder();
 std::shared_ptr<const ResourceSource> FolderSource(const std::string& folder);
 /// Sources mounted later win.
 void Mount(std::shared_ptr<const ResourceSource> source);
+void Unmount(const ResourceSource& source);
 
 /// The bytes of a file, named with its extension.
 std::optional<std::string> Read(std::string_view path);

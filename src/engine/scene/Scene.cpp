@@ -20,14 +20,17 @@ SceneObject& Scene::Create(std::string name, SceneObject* parent) {
     return *parent->children.emplace_back(new SceneObject(std::move(name), parent));
 }
 
-void Scene::Load(const Template& scene) {
+void Scene::Clear() {
     for (SceneObject* object : Root().Children())
         if (object && !object->survivesSceneChange) object->DestroyNow();
+}
 
+std::vector<Ref<SceneObject>> Scene::Load(const Template& scene) {
     SceneObject& holder = scene.Instantiate();
-    for (SceneObject* object : holder.Children())
-        if (object) object->SetParent(nullptr);
+    const auto objects = holder.Children();
+    for (SceneObject* object : objects) object->SetParent(nullptr);
     holder.DestroyNow();
+    return objects;
 }
 
 SceneObject* Scene::Find(std::string_view name) {

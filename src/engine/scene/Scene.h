@@ -16,9 +16,10 @@ public:
     /// A new, empty, active object at its parent's origin.
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
 
-    /// Destroys every object that does not survive a scene change; the children of `scene` take their place.
-    /// They are created, and then started, in the order in which they are written.
-    static void Load(const Template& scene);
+    /// Adds the children of `scene` and gives them. They are created, then started, in the order they are written.
+    static std::vector<Ref<SceneObject>> Load(const Template& scene);
+    /// Destroys every object that does not survive a scene change.
+    static void Clear();
 
     /// The first active object of that name.
     static SceneObject* Find(std::string_view name);

@@ -15,6 +15,7 @@ struct State {
     std::vector<std::unique_ptr<Tween>> running;  ///< In the order of their ids.
     std::vector<std::unique_ptr<Tween>> spare;
     int lastId = 0;
+    int currentId = Tweens::None;
 };
 
 /// Calls `apply` with the object and the eased share of the way, which some eases take beyond 0..1.
@@ -114,6 +115,8 @@ void Tweens::Cancel(int id) {
     if (Tween* tween = Find(id)) tween->isOver = true;
 }
 
+void Tweens::CancelCurrent() { Cancel(Immortal<State>().currentId); }
+
 void Tweens::Clear(int& id) { Cancel(std::exchange(id, None)); }
 
 void Tweens::CancelAll(const Tracked& target) {
@@ -124,8 +127,12 @@ int Tweens::Count() { return static_cast<int>(std::ranges::count(Immortal<State>
 
 void Tweens::Update() {
     auto& state = Immortal<State>();
-    for (std::size_t i = 0, count = state.running.size(); i < count; ++i)
-        if (Tween& tween = *state.running[i]; !tween.IsOver()) tween.Advance(Clock::Delta());
+    for (std::size_t i = 0, count = state.running.size(); i < count; ++i) {
+        Tween& tween = *state.running[i];
+        state.currentId = tween.id;
+        if (!tween.IsOver()) tween.Advance(Clock::Delta());
+    }
+    state.currentId = None;
 
     for (auto& tween : state.running) {
         if (!tween->IsOver()) continue;

@@ -37,6 +37,8 @@ public:
     static Tween* Find(int id);
     /// Without its completion. Safe for any id, also from the tween's own callback.
     static void Cancel(int id);
+    /// From inside a callback: cancels the tween that is calling it.
+    static void CancelCurrent();
     /// `Cancel`, and sets the field to `None`.
     static void Clear(int& id);
     /// Every tween bound to `target`.

@@ -5,6 +5,13 @@
 #include "engine/tween/Tweens.h"
 #include "framework/core/RoutineManager.h"
 
+namespace engine {
+class Camera;
+namespace ui {
+class Object;
+}
+}  // namespace engine
+
 /// True asks for the next call; false ends the repetition.
 using RepeatCallAction = engine::Delegate<bool()>;
 
@@ -55,5 +62,33 @@ int MoveWithDir(engine::SceneObject& target, engine::Vec3 dir, float speed, floa
 /// Closes the share `speed` of the remaining way in each frame.
 int MoveToTrans(engine::SceneObject& target, engine::SceneObject* toTrans, float speed, engine::Action onCmp = {});
 int MoveToTransform(engine::SceneObject& target, engine::SceneObject* targetTrans, float speed);
+/// Hands the object back when it leaves the camera's view to a side or the top, or after `timeOut` seconds.
+int MoveWithDirAutoDestoryWhenOutScreen(engine::SceneObject& target, engine::Camera* camera, engine::Vec3 dir,
+                                        float speed, float timeOut = 10, bool isDestoryCache = true);
+
+// Flights along a curve, facing the way they go. `xSpeed` is the speed over the ground.
+
+/// One arc, whose control point is `yParam` times the duration above the middle of the way.
+int MoveWithBezier(engine::SceneObject* target, engine::Vec3 to, float xSpeed, float yParam, engine::Action onCmp = {});
+/// A curve that swerves and climbs at random.
+int MoveWithThreeBezier(engine::SceneObject* target, engine::Vec3 to, float xSpeed, float yParam,
+                        engine::Action onCmp = {});
+/// Two such curves, by way of a random point in the air.
+void MoveWithcurve(engine::SceneObject* target, engine::Vec3 to, float xSpeed, float yParam, engine::Action onCmp = {});
+
+// Motions of UI objects, each bound to the object that moves. Speeds are UI units a second.
+
+int MoveUIObj(engine::ui::Object& obj, engine::Vec2 from, engine::Vec2 to, float time, engine::Ease easeTyp,
+              engine::Action cmp);
+/// Along an arc that bends a random way. `timeAction` is told the duration before the move starts.
+int MoveUIBezier(engine::ui::Object& gobj, engine::Vec2 uiPos, float xSpeed, engine::Ease easeType,
+                 engine::Action onCmp = {}, FloatAction timeAction = {});
+/// Along a wide S.
+int MoveUIThreeBezier(engine::ui::Object* gobj, engine::Vec2 target, float xSpeed, float yParam,
+                      engine::Action onCmp = {});
+int MoveToUIObject(engine::ui::Object* gobj, engine::ui::Object* toObj, float speed);
+/// Follows `toTrans`, and chases it ever faster once it has been on the move for `delayTime`.
+int MoveToWorker(engine::ui::Object& target, engine::ui::Object* toTrans, float speed, float delayTime,
+                 engine::Action onCmp = {});
 
 }  // namespace TweenExt

@@ -4,8 +4,13 @@
 #include <string_view>
 
 #include "engine/resources/Template.h"
+#include "engine/scene/SceneLoader.h"
 #include "framework/resources/InstanceObjectCache.h"
 #include "framework/resources/ResourceType.h"
+
+namespace engine {
+class Texture;
+}
 
 /// Makes scene objects from the built-in templates, and parks them in per-name pools when they are handed back.
 ///
@@ -55,6 +60,26 @@ public:
 
     static void StopBGM();
 
+    // The same from asset bundles, by the asset's name.
+
+    /// Loads the bundle that all others may refer to.
+    static void LoadCommon();
+    static engine::Asset<engine::Template> LoadModel(const std::string& name);
+    /// An empty "_ErrorEffect" when the bundle has none.
+    static engine::Asset<engine::Template> LoadEffect(const std::string& name);
+    static void AsyncLoadModel(const std::string& name,
+                               engine::Delegate<void(engine::Asset<engine::Template>)> onLoaded);
+    static Object* InstantiateModel(const std::string& name);
+    static Object* InstantiateEffect(const std::string& name);
+    static Object* InstantiateEffect(const std::string& name, engine::Vec3 pos);
+    static void AsyncInstantiateModel(const std::string& name, CheckAction check, ObjectAction onComplete);
+    static void LoadScene(const std::string& name, engine::Delegate<void(float)> onProcessUpdate,
+                          engine::Action onComplete, engine::SceneMode mode = engine::SceneMode::Additive);
+    static engine::Asset<engine::Texture> LoadTexture(const std::string& name);
+    /// The play id, or -1.
+    static std::int64_t PlaySound(const std::string& name, bool loop = false);
+    static void PlayBGM(const std::string& name);
+
 private:
     static InstanceObjectCache& PoolsOf(ResourceType type);
     static Object* Instantiate(const engine::Asset<engine::Template>& source, ResourceType type,
@@ -63,4 +88,6 @@ private:
     static Object* InitShowObj(Object* object, engine::Vec3 pos, Object* parent, bool isLocal);
     static bool CompleteFromPool(const std::string& path, const CheckAction& check, const ObjectAction& onComplete);
     static void MarkShown(Object& object);
+    static void MakeCacheParent();
+    static Object* InstantiateFromBundle(ResourceType type, const std::string& name);
 };

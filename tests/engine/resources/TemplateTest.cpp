@@ -80,6 +80,7 @@ TEST_F(TemplateTest, AnOverrideReplacesOneValueOfALoadedScene) {
     const Ref<SceneObject> old = Scene::Create("old");
     const Ref<SceneObject> kept = Scene::Create("kept");
     kept->survivesSceneChange = true;
+    Scene::Clear();
     Scene::Load(scene);
     EXPECT_EQ(Scene::Find<Lamp>()->power, 5);
     EXPECT_EQ(Scene::Find<Lamp>()->label, "12");

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Routine.h"
+
+namespace engine {
+
+enum class SceneMode {
+    Single,    ///< Takes the place of all that does not survive a scene change.
+    Additive,  ///< Joins what is there.
+};
+
+/// Loads the scenes under "scenes/" by name, during play. Names match without regard to case.
+namespace SceneLoader {
+
+/// Reads the scene in one frame and makes its objects in the next, telling its progress, 0..1, before each.
+/// A missing or malformed scene is reported and loads nothing.
+Routine LoadAsync(std::string name, SceneMode mode, Delegate<void(float)> onProgress);
+
+bool IsLoaded(std::string_view name);
+/// Destroys the scene's objects at the end of the frame.
+void Unload(std::string_view name);
+
+}  // namespace SceneLoader
+}  // namespace engine

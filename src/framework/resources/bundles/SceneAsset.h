@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/SceneLoader.h"
+#include "framework/resources/bundles/AssetManager.h"
+
+/// A scene in a bundle. It loads only asynchronously: first its bundles, then its objects.
+class SceneAsset : public BundleAsset {
+public:
+    static constexpr ResourceType Type = ResourceType::Scene;
+
+    engine::SceneMode mode = engine::SceneMode::Additive;
+
+    SceneAsset(AssetManager& creator, const std::string& name);
+
+    /// Told the progress, 0..1, until the load is complete.
+    void AddLoadUpdateCall(engine::Delegate<void(float)> call) { onLoadUpdate.Add(std::move(call)); }
+
+    void Load() override;
+    void Unload() override;
+
+private:
+    void OnLoadCmp() override;
+    engine::Routine LoadObjects();
+
+    std::string sceneName;
+    engine::Multicast<void(float)> onLoadUpdate;
+    RoutineManager::TaskId objectsTask = RoutineManager::NoTask;
+};

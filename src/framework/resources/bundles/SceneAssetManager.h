@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/resources/bundles/SceneAsset.h"
+
+/// Loads scenes from bundles.
+class SceneAssetManager : public AssetManagerOf<SceneAsset> {
+public:
+    static SceneAssetManager& Singleton() { return engine::Immortal<SceneAssetManager>(); }
+
+    /// Refuses: scenes load with `LoadScene`.
+    BundleAsset* Load(const std::string& name) override;
+    /// A scene that is loaded already is unloaded first.
+    void LoadScene(const std::string& name, engine::Delegate<void(float)> onProcessUpdate, engine::Action OnComplete,
+                   engine::SceneMode mode);
+};
