@@ -48,7 +48,6 @@ private:
     Vec3 WantedVelocity(Vec3 position);
 
     Ref<RigidBody> body;
-    bool isListed = false;
 
     Vec3 destination = Zero;
     bool hasDestination = false;

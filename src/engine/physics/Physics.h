@@ -12,7 +12,6 @@ namespace engine {
 struct RayHit {
     Collider* collider = nullptr;
     Vec3 point = Zero;
-    Vec3 normal = Zero;
     float distance = 0;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
@@ -33,9 +35,18 @@ public:
     bool IsSleeping() const { return restingSteps >= StepsToSleep; }
     void Sleep();
 
+    /// For the next physics step its own feet drive it, so the ground does not brake it.
+    void Walk(Vec3 levelVelocity);
+    /// For the next physics step it goes no farther than `room` against `normal`. The first two in a step count.
+    void Confine(Vec3 normal, float room);
+
 private:
-    friend class NavAgent;
     friend class PhysicsWorld;
+
+    struct Limit {
+        Vec3 normal;
+        float room;
+    };
 
     static constexpr int StepsToSleep = 8;
 
@@ -43,14 +54,20 @@ private:
     void OnDisable() override;
 
     void Wake();
+    void BeginStep();
     void FinishStep();
 
     float mass = 1;
     bool isKinematic = false;
     Vec3 velocity = Zero;
-    bool isWalking = false;    ///< In this step its own feet drive it, so the ground does not brake it.
     Vec3 restingPlace = Zero;  ///< In its parent's space, so that a passenger can sleep.
     int restingSteps = 0;
+
+    // For one step.
+    bool isWalking = false;
+    std::array<Limit, 2> limits{};
+    std::size_t limitCount = 0;
+    Vec3 nudge = Zero;  ///< What takes it out of an overlap without giving it speed.
 };
 
 }  // namespace engine

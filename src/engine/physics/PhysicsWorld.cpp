@@ -1,0 +1,204 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Immortal.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/Physics.h"
+
+namespace engine {
+namespace {
+
+using enum Solid::Role;
+
+/// A body that is put farther than this in one step has been teleported, and no wall stops it.
+constexpr float LongestWalk = 1;
+constexpr float WalkPiece = 0.15f;
+/// A trigger or an obstacle that is put farther than this has been teleported, and meets nothing on the way.
+constexpr float LongestSweep = 3;
+constexpr float SweepPiece = 0.2f;
+/// A proxy has this much room to spare, so that a slow body need not renew it in every step.
+constexpr float ProxySlack = 0.04f;
+
+Solid& SolidOf(const btBroadphaseProxy* proxy) { return *static_cast<Solid*>(proxy->m_clientObject); }
+
+int Pieces(float length, float longestPiece) { return std::max(1, static_cast<int>(std::ceil(length / longestPiece))); }
+
+float Share(int part, int whole) { return static_cast<float>(part) / static_cast<float>(whole); }
+
+bool Meet(const Solid& one, const Solid& other) {
+    return (one.proxy->m_collisionFilterMask & other.proxy->m_collisionFilterGroup) != 0;
+}
+
+std::optional<Touch> TouchOf(const PlacedShape& body, const Solid& other) {
+    return other.isGround ? FindFooting(body, other.placed, other.bounds.high.y, Contacts::Reach)
+                          : FindTouch(body, other.placed, Contacts::Reach);
+}
+
+bool IsSweeping(const Solid& solid) { return solid.role == Trigger && solid.Travel() > SweepPiece; }
+
+/// Whether a fast trigger has passed through `other` since the last step.
+bool HasSwept(const Solid& solid, const Solid& other) {
+    if (!IsSweeping(solid)) return false;
+    const int pieces = Pieces(solid.Travel(), SweepPiece);
+    for (int piece = 1; piece < pieces; ++piece)
+        if (FindTouch(solid.OnTheWay(Share(piece, pieces)), other.placed, 0)) return true;
+    return false;
+}
+
+/// Everywhere that a solid can make a contact in this step.
+Bounds ReachOf(const Solid& solid) {
+    Bounds reach = solid.bounds;
+    if (IsSweeping(solid)) reach = reach.With(solid.atLastStep.WorldBounds()).With(solid.OnTheWay(0.5f).WorldBounds());
+    return reach.Grown(Contacts::Reach / 2);
+}
+
+struct ObstacleSearch final : btBroadphaseAabbCallback {
+    ObstacleSearch(const Solid& mover, std::vector<Solid*>& found) : mover(mover), found(found) { found.clear(); }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (Solid& other = SolidOf(proxy); other.role == Fixed && Meet(mover, other)) found.push_back(&other);
+        return true;
+    }
+
+    const Solid& mover;
+    std::vector<Solid*>& found;
+};
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Instance() { return Immortal<PhysicsWorld>(); }
+
+PhysicsWorld::PhysicsWorld() { broadphase.getOverlappingPairCache()->setOverlapFilterCallback(this); }
+
+void PhysicsWorld::Add(Solid& solid) {
+    const SceneObject& object = solid.collider.Object();
+    solid.body = object.Get<Collider>() == &solid.collider ? object.Get<RigidBody>() : nullptr;
+    solids.push_back(&solid);
+    Renew(solid);
+}
+
+void PhysicsWorld::Remove(Solid& solid) {
+    Withdraw(solid);
+    solid.serial = 0;
+    std::erase(solids, &solid);
+}
+
+void PhysicsWorld::Renew(Solid& solid) { solid.serial = ++lastSerial; }
+
+void PhysicsWorld::Add(RigidBody& body) {
+    if (Collider* collider = body.Object().Get<Collider>()) Solid::Of(*collider).body = body;
+    bodies.push_back(&body);
+}
+
+void PhysicsWorld::Remove(RigidBody& body) { std::erase(bodies, &body); }
+
+void PhysicsWorld::Step() {
+    for (Solid* solid : solids) Place(*solid);
+    bool isAnyStopped = false;
+    for (Solid* solid : solids)
+        if (solid->role == Dynamic) isAnyStopped |= StopAtWalls(*solid);
+    if (isAnyStopped)  // What a body carries has stopped with it.
+        for (Solid* solid : solids) Place(*solid);
+    FindContacts();
+
+    for (RigidBody* body : bodies) body->BeginStep();
+    Solve(contacts.Match());
+    for (RigidBody* body : bodies) body->FinishStep();
+
+    for (Solid* solid : solids) {
+        if (solid->role == Dynamic) solid->Follow();
+        solid->atLastStep = solid->placed;
+    }
+    contacts.Report();
+}
+
+bool PhysicsWorld::needBroadphaseCollision(btBroadphaseProxy* one, btBroadphaseProxy* other) const {
+    if ((one->m_collisionFilterMask & other->m_collisionFilterGroup) == 0) return false;
+    const Solid& a = SolidOf(one);
+    const Solid& b = SolidOf(other);
+    return (a.role != Fixed || b.role != Fixed) && &a.collider.Object() != &b.collider.Object();
+}
+
+/// Brings a solid and its proxy up to date. A collider enters the broadphase only here, so that it is never seen at
+/// the place where it was made or switched on before it was put where it belongs.
+void PhysicsWorld::Place(Solid& solid) {
+    solid.Follow();
+    const Solid::Role role = solid.DueRole();
+    const int layer = solid.collider.Object().layer;
+    if (role != solid.role || layer != solid.layer) Withdraw(solid);
+    if (role == Absent) return;
+    if (!solid.proxy || Distance(solid.placed.position, solid.atLastStep.position) > LongestSweep)
+        solid.atLastStep = solid.placed;
+
+    const Bounds needed = ReachOf(solid);
+    if (solid.proxy && solid.proxyBounds.Contains(needed)) return;
+
+    solid.proxyBounds = needed.Grown(ProxySlack);
+    const btVector3 low = ToBullet(solid.proxyBounds.low);
+    const btVector3 high = ToBullet(solid.proxyBounds.high);
+    if (solid.proxy) return broadphase.setAabb(solid.proxy, low, high, nullptr);
+
+    solid.role = role;
+    solid.layer = layer;
+    solid.isGround = Physics::IsGround(layer);
+    solid.proxy = broadphase.createProxy(low, high, 0, &solid, static_cast<int>(MaskOf(layer)),
+                                         static_cast<int>(Layers::MetBy(layer)), nullptr);
+}
+
+void PhysicsWorld::Withdraw(Solid& solid) {
+    if (solid.proxy) broadphase.destroyProxy(std::exchange(solid.proxy, nullptr), nullptr);
+    solid.role = Absent;
+}
+
+/// Retraces the way that a body's object has been put since the last step, sliding along whatever stands in it.
+/// True when something did.
+bool PhysicsWorld::StopAtWalls(Solid& solid) {
+    const Vec3 way = solid.placed.position - solid.atLastStep.position;
+    const float length = Length(way);
+    if (length < 1e-3f || length > LongestWalk) return false;
+
+    const Bounds region = solid.bounds.Grown(length);
+    ObstacleSearch search(solid, nearby);
+    broadphase.aabbTest(ToBullet(region.low), ToBullet(region.high), search);
+
+    PlacedShape walker = solid.placed;
+    Vec3 correction = Zero;
+    const int pieces = Pieces(length, WalkPiece);
+    for (int piecesLeft = pieces - 1; piecesLeft >= 0; --piecesLeft) {
+        const Vec3 unhindered = solid.placed.position - way * Share(piecesLeft, pieces);
+        for (const Solid* obstacle : nearby) {
+            walker.position = unhindered + correction;
+            const std::optional<Touch> touch = TouchOf(walker, *obstacle);
+            if (touch && touch->gap < 0 && std::abs(touch->normal.y) < 0.5f)
+                correction -= Normalized(Flat(touch->normal)) * touch->gap;
+        }
+    }
+    if (correction == Zero) return false;
+
+    SceneObject& object = solid.collider.Object();
+    object.SetPosition(object.Position() + correction);
+    return true;
+}
+
+void PhysicsWorld::FindContacts() {
+    contacts.BeginStep();
+    broadphase.calculateOverlappingPairs(nullptr);
+    const btBroadphasePairArray& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) FindContact(SolidOf(pairs[i].m_pProxy0), SolidOf(pairs[i].m_pProxy1));
+}
+
+void PhysicsWorld::FindContact(Solid& one, Solid& other) {
+    if (one.role == Trigger || other.role == Trigger) {
+        const bool overlap = one.bounds.Overlaps(other.bounds) && FindTouch(one.placed, other.placed, 0);
+        if (overlap || HasSwept(one, other) || HasSwept(other, one))
+            contacts.Add({one, other, std::nullopt});
+        return;
+    }
+    if (!one.bounds.Grown(Contacts::Reach).Overlaps(other.bounds)) return;
+
+    const bool isOtherTheBody = one.role != Dynamic || (one.isGround && other.role == Dynamic);
+    Solid& body = isOtherTheBody ? other : one;
+    Solid& obstacle = isOtherTheBody ? one : other;
+    if (const std::optional<Touch> touch = TouchOf(body.placed, obstacle)) contacts.Add({body, obstacle, touch});
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#include "engine/physics/RigidBody.h"
+
+#include "engine/core/Clock.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+namespace {
+
+/// A body rests while it stays this near to one point: wide enough for one that a crowd jostles.
+constexpr float RestingRadius = 0.04f;
+/// Any speed above this wakes a body, and a faster fall goes on.
+constexpr float WakingSpeed = 0.05f;
+
+}  // namespace
+
+void RigidBody::Describe(Fields& fields) {
+    fields("mass", mass)("isKinematic", isKinematic)("useGravity", useGravity);
+    fields.Check(mass > 0, "a body's mass is above 0");
+}
+
+void RigidBody::SetKinematic(bool kinematic) {
+    if (kinematic == isKinematic) return;
+    isKinematic = kinematic;
+    velocity = Zero;
+    Wake();
+}
+
+void RigidBody::SetVelocity(Vec3 newVelocity) {
+    if (isKinematic || !IsFinite(newVelocity)) return;
+    velocity = newVelocity;
+    if (Length(velocity) > WakingSpeed) Wake();
+}
+
+void RigidBody::AddForce(Vec3 force, ForceMode mode) {
+    if (mode != ForceMode::VelocityChange) force /= mass;
+    if (mode == ForceMode::Force) force *= Clock::PhysicsStep;
+    SetVelocity(velocity + force);
+}
+
+void RigidBody::Sleep() {
+    velocity = Zero;
+    restingPlace = Object().LocalPosition();
+    restingSteps = StepsToSleep;
+}
+
+void RigidBody::Walk(Vec3 levelVelocity) {
+    SetVelocity(Flat(levelVelocity) + Up * velocity.y);
+    isWalking = true;
+}
+
+void RigidBody::Confine(Vec3 normal, float room) {
+    if (limitCount < limits.size()) limits[limitCount++] = {normal, room};
+}
+
+void RigidBody::OnEnable() {
+    Wake();
+    PhysicsWorld::Instance().Add(*this);
+}
+
+void RigidBody::OnDisable() {
+    velocity = Zero;
+    PhysicsWorld::Instance().Remove(*this);
+}
+
+void RigidBody::Wake() {
+    restingPlace = Object().LocalPosition();
+    restingSteps = 0;
+}
+
+void RigidBody::BeginStep() {
+    if (useGravity && !isKinematic) velocity += Physics::Gravity * Clock::PhysicsStep;
+}
+
+void RigidBody::FinishStep() {
+    if (!isKinematic) Object().SetPosition(Object().Position() + velocity * Clock::PhysicsStep + nudge);
+    isWalking = false;
+    limitCount = 0;
+    nudge = Zero;
+
+    if (velocity.y < -WakingSpeed || Distance(Object().LocalPosition(), restingPlace) > RestingRadius) return Wake();
+    restingSteps = std::min(restingSteps + 1, StepsToSleep);
+    if (IsSleeping()) velocity = Zero;
+}
+
+}  // namespace engine
