@@ -10,6 +10,11 @@
 #include "engine/input/LongPressRecogniser.h"
 #include "engine/input/PinchRecogniser.h"
 #include "engine/input/TapRecogniser.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
@@ -47,6 +52,7 @@ void RunGame() {
 
 void Start(const std::string& resourceFolder) {
     Resources::Open(resourceFolder);
+    ComponentTypes::Register<BlobShadow, Camera, MeshRenderer, ParticleSystem, SkinnedMeshRenderer>();
     ComponentTypes::Register<Animation, Animator, AudioSource>();
     ComponentTypes::Register<DragRecogniser, FingerDownDetector, FingerUpDetector, LongPressRecogniser, PinchRecogniser,
                              TapRecogniser>();

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
@@ -45,8 +46,8 @@ public:
     /// Nothing outside `area` is drawn until the next call.
     virtual void SetClip(std::optional<Area> area) = 0;
     /// Draws an object and its descendants, particles included, seen along +z with y up and without perspective.
-    /// Its local pose counts from `origin`; one world unit is `pixelsPerUnit`.
-    virtual void DrawObject(SceneObject& object, Vec2 origin, float pixelsPerUnit) = 0;
+    /// Its local pose counts from `origin`, about which it is then turned; one world unit is `pixelsPerUnit`.
+    virtual void DrawObject(SceneObject& object, Vec2 origin, float pixelsPerUnit, Quat turn = Unturned) = 0;
 };
 
 /// Keeps an object and its descendants out of every camera's picture, for as long as this lives and names it.
@@ -58,7 +59,7 @@ public:
     Hosting& operator=(const Hosting&) = delete;
     ~Hosting();
 
-    static bool IsHosted(const SceneObject& object);
+    static void ListHosted(std::vector<const SceneObject*>& into);
 
     Ref<SceneObject> object;
 };

@@ -8,10 +8,11 @@
 
 namespace engine {
 
-enum class Blend { Opaque, Alpha, Add };
+enum class Blend { Opaque, Alpha, Add, Shade };
 
 constexpr auto NamesOf(Blend) {
-    return std::to_array<EnumName<Blend>>({{"opaque", Blend::Opaque}, {"alpha", Blend::Alpha}, {"add", Blend::Add}});
+    return std::to_array<EnumName<Blend>>(
+        {{"opaque", Blend::Opaque}, {"alpha", Blend::Alpha}, {"add", Blend::Add}, {"shade", Blend::Shade}});
 }
 
 /// How a surface looks. docs/formats/materials.md describes the fields.
@@ -25,6 +26,8 @@ struct Material {
 
     Asset<Texture> texture;
     float tileSize = 1;
+    Color textureBlack{0, 0, 0};
+    Color textureWhite;
 
     Color flowColor{1, 0.85f, 0.2f, 0.85f};
     Vec3 flowAxis = Forward;

@@ -18,8 +18,8 @@ public:
     struct Vertex {
         Vec3 position;
         Vec3 normal;
-        Color color;
         float glow;  ///< 0 is lit, 1 shines by itself.
+        Color color;
     };
 
     /// The run of `indices` that one of a renderer's materials draws.

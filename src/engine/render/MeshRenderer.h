@@ -17,6 +17,8 @@ public:
     std::vector<Asset<Material>> materials;
     Color color;           ///< Multiplies the material's.
     Vec2 textureOffset{};  ///< In tiles.
+    /// Otherwise it moves with the object. Floors that overlap then show the same pattern, and do not flicker.
+    bool isTextureInWorld = false;
 
     void Describe(Fields& fields) override;
 

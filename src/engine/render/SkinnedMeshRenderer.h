@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class MeshRenderer;
+
 /// Dresses a figure that is made of separately moving parts in one material.
 class SkinnedMeshRenderer final : public Component {
 public:
@@ -19,7 +21,7 @@ private:
     Ref<SceneObject> root;
     Asset<Material> material;
     /// Those that the template put under `root` with no material of their own; so not a weapon taken up later.
-    std::vector<Ref<class MeshRenderer>> parts;
+    std::vector<Ref<MeshRenderer>> parts;
 };
 
 }  // namespace engine

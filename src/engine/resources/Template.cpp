@@ -1,36 +1,11 @@
 #include "engine/resources/Template.h"
 
+#include "engine/core/Grid.h"
 #include "engine/resources/Includes.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
-namespace {
-
-/// Repeats an object on a grid that is centred on the object's position.
-struct Grid {
-    static constexpr float MaxCells = 2000;
-
-    Vec3 count = One;
-    Vec3 step = One;
-
-    void Describe(Fields& fields) {
-        fields.Required("count", count)("step", step);
-        fields.Check(
-            glm::floor(count) == count && glm::min(count, One) == One && count.x * count.y * count.z <= MaxCells,
-            "a grid has whole counts of at least 1, and at most 2000 cells");
-    }
-
-    std::vector<Vec3> Offsets() const {
-        std::vector<Vec3> offsets;
-        for (float z = 0; z < count.z; ++z)
-            for (float y = 0; y < count.y; ++y)
-                for (float x = 0; x < count.x; ++x) offsets.push_back((Vec3{x, y, z} - (count - One) / 2.0f) * step);
-        return offsets;
-    }
-};
-
-}  // namespace
 
 /// A component of a new copy, and the values it is still to be given.
 struct Template::Unread {

@@ -1,0 +1,132 @@
+#include "engine/device/Window.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "engine/device/WindowEvents.h"
+#include "engine/render/Screen.h"
+
+namespace engine::Window {
+namespace {
+
+/// Of the desktop's height; the rest is left to the title bar.
+constexpr float LargestShare = 0.94f;
+constexpr int SmoothSamples = 4;
+
+SDL_Window* window = nullptr;
+SDL_GLContext context = nullptr;
+
+bool StartVideo() { return SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0; }
+
+glm::ivec2 FittedToDesktop(Vec2 size) {
+    SDL_Rect desktop;
+    if (!HasDisplay() || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return size;
+    return glm::round(size * std::min({1.0f, desktop.w / size.x, desktop.h * LargestShare / size.y}));
+}
+
+void Destroy() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    context = nullptr;
+    window = nullptr;
+}
+
+/// It stays hidden until it is known to be the one to keep.
+bool Create(const std::string& title, glm::ivec2 size, int samples) {
+    Destroy();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                              SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
+    if (window) context = SDL_GL_CreateContext(window);
+    return context;
+}
+
+bool IsDrawnInSoftware() {
+    constexpr unsigned RendererName = 0x1F01;
+    const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* text = getString ? getString(RendererName) : nullptr;
+    const std::string_view name = text ? text : "";
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+/// Mesa leaks a little from a driver that it unloads, where no suppression can name it.
+void KeepDriverLoadedForLeakCheck() {
+#ifdef __SANITIZE_ADDRESS__
+    std::vector<std::string> libraries;
+    const auto list = [](dl_phdr_info* library, std::size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(list, &libraries);
+    for (const std::string& library : libraries)
+        if (library.ends_with("_dri.so")) dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
+[[noreturn]] void FailToOpen() {
+    const std::string why = SDL_GetError();
+    Destroy();
+    throw std::runtime_error("cannot open a window with OpenGL ES 3: " + why);
+}
+
+}  // namespace
+
+bool HasDisplay() {
+    if (!StartVideo()) return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver != "offscreen" && driver != "dummy" && driver != "evdev";
+}
+
+void Open(const std::string& title, Mode mode) {
+    if (mode == Mode::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // Nobody pumps its events, so a signal would go unheard.
+    }
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (!StartVideo()) FailToOpen();
+
+    const glm::ivec2 size = FittedToDesktop(Screen::WindowSize());
+    if (!Create(title, size, 0)) FailToOpen();
+    KeepDriverLoadedForLeakCheck();
+    if (!IsDrawnInSoftware() && !Create(title, size, SmoothSamples) && !Create(title, size, 0)) FailToOpen();
+
+    Screen::SetWindowSize(size.x, size.y);
+    if (mode == Mode::Offscreen) return;
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+    SDL_ShowWindow(window);
+}
+
+bool IsOpen() { return context; }
+
+void Close() {
+    Destroy();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool PumpEvents() {
+    bool isToGoOn = true;
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        isToGoOn = isToGoOn && event.type != SDL_QUIT;
+        Deliver(event);
+    }
+    return isToGoOn;
+}
+
+void Present() { SDL_GL_SwapWindow(window); }
+
+}  // namespace engine::Window

@@ -1,0 +1,92 @@
+#include "engine/render/gl/ModelPainter.h"
+
+#include <algorithm>
+
+#include "engine/render/gl/GpuMesh.h"
+#include "engine/render/gl/GpuTexture.h"
+#include "engine/render/gl/ModelShaders.h"
+
+namespace engine {
+namespace {
+
+/// Its dot product with a point runs from 0 at one end of the mesh to 1 at the other.
+glm::vec4 PlaneAcross(const Mesh& mesh, Vec3 axis) {
+    const float length = std::max(Dot(mesh.high - mesh.low, glm::abs(axis)), 1e-4f);
+    return glm::vec4(axis / length, 0.5f - Dot(mesh.Centre(), axis) / length);
+}
+
+}  // namespace
+
+void ModelPainter::Prepare(const DrawList& list) {
+    models = list.models;
+    solidCount = std::ranges::count(models, Blend::Opaque, [](const auto& model) { return model.material->blend; });
+    inOrder.clear();
+    for (const DrawList::Model& model : models) inOrder.push_back(list.instances[model.instance]);
+    Gl::Fill(GL_ARRAY_BUFFER, instances, inOrder, GL_STREAM_DRAW);
+}
+
+void ModelPainter::Draw(std::size_t begin, std::size_t end, const View& view) {
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glStencilFunc(GL_NOTEQUAL, Gl::Shaded, Gl::Shaded);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    for (std::size_t first = begin, next = begin; first < end; first = next) {
+        while (next < end && models[next].IsLike(models[first])) ++next;
+        UseMaterial(models[first], view);
+        DrawCopies(first, next - first);
+    }
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+}
+
+void ModelPainter::UseMaterial(const DrawList::Model& model, const View& view) {
+    const Material& material = *model.material;
+    const bool isSolid = material.blend == Blend::Opaque;
+    glDepthMask(isSolid);
+    Gl::Enable(GL_BLEND, !isSolid);
+    Gl::Enable(GL_STENCIL_TEST, material.blend == Blend::Shade);
+    if (material.texture) GpuTexture::Bind(*material.texture, GpuTexture::Edges::Repeat);
+
+    auto& program = programs[material.texture != nullptr][model.hasEffects];
+    if (!program) {
+        const std::string defines =
+            std::string(material.texture ? "#define TEXTURED\n" : "") + (model.hasEffects ? "#define EFFECTS\n" : "");
+        program.emplace(defines, ModelShaders::Vertex, ModelShaders::Fragment);
+    }
+    program->Use();
+    program->Set("worldToClip", view.worldToClip);
+    program->Set("eye", glm::vec4(view.eye, 1));
+    program->Set("fogPlane", view.fogPlane);
+    program->Set("fogColor", view.fogColor);
+    program->Set("materialColor", material.color);
+    program->Set("coat", material.coat);
+    program->Set("rim", material.rim);
+    program->Set("surface", glm::vec4(material.glow, material.gloss, 1 / material.tileSize, model.isTextureInWorld));
+    program->Set("textureBlack", material.textureBlack);
+    program->Set("textureWhite", material.textureWhite);
+    program->Set("cover", glm::vec4(isSolid, material.blend != Blend::Add, 0, 0));
+    if (!model.hasEffects) return;
+    program->Set("flowColor", material.flowColor);
+    program->Set("flowPlane", PlaneAcross(*model.mesh, material.flowAxis));
+}
+
+void ModelPainter::DrawCopies(std::size_t first, std::size_t count) {
+    constexpr std::size_t Stride = sizeof(DrawList::Instance);
+    const DrawList::Model& model = models[first];
+    GpuMesh::Bind(*model.mesh);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    for (GLuint i = 0; i < Stride / sizeof(glm::vec4); ++i) {
+        Gl::Attribute(GpuMesh::FirstFreeAttribute + i, 4, GL_FLOAT, Stride, first * Stride + i * sizeof(glm::vec4));
+        glVertexAttribDivisor(GpuMesh::FirstFreeAttribute + i, 1);
+    }
+
+    const Mesh::Slot slot = model.mesh->slots[model.slot];
+    const auto copies = static_cast<int>(count);
+    glDrawElementsInstanced(GL_TRIANGLES, slot.count, GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(slot.first * sizeof(std::uint32_t)), copies);
+    Gl::CountDraw(slot.count / 3 * copies);
+}
+
+}  // namespace engine
