@@ -47,7 +47,7 @@ AnimationClip ReadClip(ClipSet& set, const std::string& name, const Json& json) 
     if (like)
         for (const Json& model : like->Items()) Inherit(clip, set, model);
 
-    Blend blend = Blend::Smooth;
+    KeyBlend blend = KeyBlend::Smooth;
     fields("length", clip.length)("wrap", clip.wrap)("blend", blend).RejectUnknown();
     fields.Check(clip.length > 0, "a clip's length is above 0");
     for (const auto& [key, keys] : tracks)

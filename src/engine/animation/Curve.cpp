@@ -17,7 +17,7 @@ Vec3 SlopeBetween(Vec3 before, Vec3 after) {
 }  // namespace
 
 template <class Value>
-CurveOf<Value>::CurveOf(const Json& json, Blend blend, bool isClosed) : blend(blend) {
+CurveOf<Value>::CurveOf(const Json& json, KeyBlend blend, bool isClosed) : blend(blend) {
     ReadKeys(json, isClosed);
     if (keys.empty()) json.Fail("a curve needs a key");
     if (isClosed && keys.size() > 1) {
@@ -59,11 +59,11 @@ Value CurveOf<Value>::Evaluate(float time) const {
     const auto to = std::ranges::upper_bound(keys, time, {}, &Key::time);
     if (to == keys.begin()) return to->value;
     const Key& from = *std::prev(to);
-    if (to == keys.end() || blend == Blend::Step) return from.value;
+    if (to == keys.end() || blend == KeyBlend::Step) return from.value;
 
     const float span = to->time - from.time;
     const float t = (time - from.time) / span;
-    if (blend == Blend::Linear) return Lerp(from.value, to->value, t);
+    if (blend == KeyBlend::Linear) return Lerp(from.value, to->value, t);
     const float left = 1 - t;
     return Lerp(from.value, to->value, t * t * (3 - 2 * t)) + (from.slope * left - to->slope * t) * (span * t * left);
 }

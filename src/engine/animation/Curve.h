@@ -7,15 +7,15 @@
 namespace engine {
 
 /// How a curve gets from one key to the next.
-enum class Blend {
+enum class KeyBlend {
     Smooth,  ///< Rounded, and never beyond the two keys.
     Linear,
     Step,
 };
 
-constexpr auto NamesOf(Blend) {
-    return std::to_array<EnumName<Blend>>(
-        {{"smooth", Blend::Smooth}, {"linear", Blend::Linear}, {"step", Blend::Step}});
+constexpr auto NamesOf(KeyBlend) {
+    return std::to_array<EnumName<KeyBlend>>(
+        {{"smooth", KeyBlend::Smooth}, {"linear", KeyBlend::Linear}, {"step", KeyBlend::Step}});
 }
 
 /// A value that runs through keys as time passes, and holds its first and last key outside them.
@@ -25,8 +25,8 @@ class CurveOf {
 public:
     CurveOf() = default;
     /// The keys of a closed curve lie between the times 0 and 1, and its end leads back to its beginning.
-    CurveOf(const Json& json, Blend blend, bool isClosed);
-    static CurveOf FromJson(const Json& json) { return {json, Blend::Smooth, false}; }
+    CurveOf(const Json& json, KeyBlend blend, bool isClosed);
+    static CurveOf FromJson(const Json& json) { return {json, KeyBlend::Smooth, false}; }
 
     /// Zero when there are no keys.
     Value Evaluate(float time) const;
@@ -42,7 +42,7 @@ private:
     void FindSlopes(bool isClosed);
 
     std::vector<Key> keys;
-    Blend blend = Blend::Smooth;
+    KeyBlend blend = KeyBlend::Smooth;
 };
 
 using Curve = CurveOf<float>;

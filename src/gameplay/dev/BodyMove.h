@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/RigidBody.h"
+
+/// For developer scenes: walks a rigid body by its velocity, turning it the way it goes.
+class BodyMove : public engine::Component {
+public:
+    float speed = 10;
+    int powCount = 7;
+    float turnMin = 5;   ///< The turn rate for a reversal.
+    float turnMax = 50;  ///< The turn rate for a small correction.
+    float m_JumpPower = 10;
+
+    void Describe(engine::Fields& fields) override;
+
+    void InitComp();
+    void Move(engine::Vec3 direction, bool crouch = false, bool jump = false);
+    void PlayMoveAnim();
+    void CheckGroundStatus() { isGround = true; }
+
+private:
+    void OnStart() override { InitComp(); }
+
+    void Turn(engine::Vec3 direction);
+
+    engine::Ref<engine::RigidBody> body;
+    engine::Ref<engine::Animation> anim;
+    engine::Ref<engine::Animator> animator;
+    engine::Vec3 groundNormal = engine::Up;
+    bool isGround = false;
+};

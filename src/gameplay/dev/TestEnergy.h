@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
+
+/// For developer scenes: keeps the renderer whose energy look is being tried out.
+class TestEnergy final : public engine::Component {
+public:
+    engine::Ref<engine::MeshRenderer> render;
+
+private:
+    void OnStart() override { render = Object().Get<engine::MeshRenderer>(); }
+};

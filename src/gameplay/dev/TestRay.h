@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+
+/// For developer scenes: a body that feels its way over the ground, turning where a probe ahead finds none.
+class TestRay final : public engine::Component {
+public:
+    float speed = 50;  ///< Multiplied by the frame's time step.
+
+    void Describe(engine::Fields& fields) override;
+
+    void MoveByVelocity(engine::Vec3 direction);
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+    void OnLateFrame() override;
+
+    /// The first direction, turning right from its facing, in which there is ground; zero when there is none.
+    engine::Vec3 Probe();
+    std::optional<engine::RayHit> GroundToward(engine::Vec3 direction) const;
+    bool MayLog();
+
+    engine::Ref<engine::RigidBody> body;
+    /// Shown along the probe and toward the waypoint. Each is one unit long, from its origin along z.
+    engine::Ref<engine::SceneObject> probeLine, pathLine;
+    engine::Vec3 pos{};  ///< The next waypoint.
+    double time = 0;     ///< Of the last line logged.
+};
