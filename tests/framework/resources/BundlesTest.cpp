@@ -1,0 +1,209 @@
+#include <filesystem>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Files.h"
+#include "engine/device/Preferences.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "framework/resources/ResHelper.h"
+#include "framework/resources/bundles/AudioAssetManager.h"
+#include "framework/resources/bundles/IOTools.h"
+#include "framework/resources/bundles/PlainAsset.h"
+#include "framework/resources/bundles/SceneAssetManager.h"
+#include "framework/resources/bundles/TemplateAsset.h"
+#include "framework/resources/bundles/TextureAsset.h"
+#include "support/EngineTest.h"
+#include "support/Program.h"
+
+using namespace engine;
+using testing::AllOf, testing::Contains, testing::Each, testing::FloatNear, testing::Gt, testing::Lt,
+    testing::Pointwise;
+namespace fs = std::filesystem;
+
+namespace {
+
+/// The folders beside this file, packed into the update folder.
+struct Bundles : EngineTest {
+    Bundles() {
+        Preferences::Open(folder);
+        IOTools::Init();
+        ResHelper::Init();
+        Pack(TestFile("framework/resources/bundles") + "/*");
+    }
+
+    void Pack(const std::string& folders) {
+        const auto result = RunCommand(ProgramPath("bundle_packer") + " " + updates + " " + folders, folder);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+    }
+
+    void PackFile(const std::string& bundle, const std::string& path, std::string_view bytes) {
+        ASSERT_TRUE(WriteFile(folder + "/" + bundle + "/" + path, bytes));
+        Pack(folder + "/" + bundle);
+    }
+
+    void ExpectDrawnWithItsTextureAndThenReleased(SceneObject* hero) {
+        ASSERT_TRUE(hero);
+        Make(R"({"pos": [0, 0, -3], "components": {"Camera": {"isOutdoors": false}}})");
+        const Image frame = Renderer::Capture();
+        const Pixel middle = frame.At(frame.width / 2, frame.height / 2);
+        EXPECT_TRUE(middle.r > 200 && middle.g < 50 && middle.b > 200);
+
+        AssetManager::UnloadAllUnusedAsset();
+        EXPECT_TRUE(models.IsAssetLoaded("HERO") && textures.IsAssetLoaded("stripes") && meshes.IsAssetLoaded("block"));
+        EXPECT_EQ(textures.GetAsset("stripes")->ReferenceCount(), 1);
+
+        const std::weak_ptr<const Texture> texture = hero->Get<MeshRenderer>()->MaterialAt(0).texture;
+        ResHelper::DestroySceneObjectNoRef(hero, false);
+        RunFrames(1);
+        AssetManager::UnloadAllUnusedAsset();
+        Assets::UnloadUnused();
+        EXPECT_FALSE(models.IsAssetLoaded("hero") || textures.IsAssetLoaded("stripes") ||
+                     meshes.IsAssetLoaded("block"));
+        EXPECT_TRUE(texture.expired());
+    }
+
+    const std::string updates = folder + "/Config/res/";
+    AssetManager& models = ModelAssetManager::Singleton();
+    AssetManager& textures = TextureAssetManager::Singleton();
+    AssetManager& meshes = MeshAssetManager::Singleton();
+};
+
+TEST_F(Bundles, AModelLoadsAtOnceWithItsDependencies) {
+    ExpectDrawnWithItsTextureAndThenReleased(ResHelper::InstantiateModel("Hero"));
+}
+
+TEST_F(Bundles, AModelLoadsOverFramesWithItsDependencies) {
+    Ref<SceneObject> hero;
+    ResHelper::AsyncInstantiateModel("hero", {}, {this, [&](SceneObject* made) { hero = made; }});
+    EXPECT_FALSE(hero);
+    AssetManager::UnloadAllUnusedAsset();
+    RunSeconds(1);
+    ExpectDrawnWithItsTextureAndThenReleased(hero);
+}
+
+TEST_F(Bundles, ABlockingLoadTakesOverAndEveryWaitingCallbackRunsOnce) {
+    std::string calls;
+    const auto note = [&](char what) {
+        return BundleAsset::Callback(this, [&, what](BundleAsset&) { calls += what; });
+    };
+    models.AsyncLoad("hero", note('a'));
+    models.AsyncLoad("Hero", note('b'));
+    models.Load("hero");
+    EXPECT_EQ(calls, "ab");
+    EXPECT_EQ(textures.GetAsset("stripes")->ReferenceCount(), 1);
+
+    models.AsyncLoad("hero", note('c'));
+    textures.Unload("stripes");
+    textures.AsyncLoad("stripes", note('d'));
+    RunSeconds(1);
+    EXPECT_EQ(calls, "abcd");
+}
+
+TEST_F(Bundles, ASceneReportsItsProgressAndReplacesItselfWhenLoadedAgain) {
+    std::vector<float> progress;
+    int completions = 0;
+    const auto load = [&] {
+        ResHelper::LoadScene("Yard", {this, [&](float share) { progress.push_back(share); }},
+                             {this, [&] { ++completions; }});
+        RunSeconds(1);
+    };
+    load();
+    EXPECT_THAT(progress, Pointwise(FloatNear(1e-4f), {0.35f, 0.7f, 0.7f, 0.8335f, 1.0f}));
+
+    const Ref<SceneObject> first = Scene::Find("fence");
+    ASSERT_TRUE(first);
+    load();
+    EXPECT_TRUE(!first && Scene::Find("fence"));
+    EXPECT_EQ(completions, 2);
+    EXPECT_EQ(SceneAssetManager::Singleton().Load("Yard"), nullptr);
+}
+
+TEST_F(Bundles, ADamagedBundleFailsWithALogLineAndHoldsNothing) {
+    const std::string whole = ReadFile(updates + "m_hero.aab").value();
+    std::string corrupt = whole;
+    corrupt[whole.find("Hero.json") + 20] ^= 0x55;
+    std::string boastful = whole;
+    boastful.replace(whole.find("PK\x01\x02") + 24, 4, "\xf0\xff\xff\xff");  // The unpacked size.
+    PackFile("m_hero", "zeros", std::string(65 << 20, '\0'));
+    const std::string bomb = ReadFile(updates + "m_hero.aab").value();
+
+    for (const std::string& bytes :
+         {whole.substr(0, whole.size() - 9), corrupt, boastful, bomb, std::string("text"), std::string()}) {
+        log.clear();
+        ASSERT_TRUE(WriteFile(updates + "m_hero.aab", bytes));
+        EXPECT_EQ(ResHelper::LoadModel("hero"), nullptr);
+        EXPECT_EQ(TimesLogged("Load bundle error：" + updates + "m_hero.aab"), 1);
+
+        ResHelper::AsyncLoadModel("hero", [](Asset<Template>) { FAIL(); });
+        RunSeconds(6);
+        EXPECT_EQ(TimesLogged("加载bundle出错:m_hero.aab"), 1);
+        EXPECT_EQ(models.GetAsset("hero")->ResState(), AssetLoadingState::Unload);
+        EXPECT_EQ(textures.GetAsset("stripes")->ReferenceCount(), 0);
+    }
+}
+
+TEST_F(Bundles, ABundleLoadsFromAnOffset) {
+    IOTools::writeFileToUpdateDir("wrapped", "header" + ReadFile(updates + "t_stripes.aab").value());
+    const auto bundle = BundleAsset::LoadBundle("wrapped", 6);
+    EXPECT_TRUE(bundle && bundle->LoadAsset<Texture>("STRIPES"));
+    EXPECT_FALSE(BundleAsset::LoadBundle("wrapped", ~0ull));
+}
+
+TEST_F(Bundles, NoNameLeadsOutOfItsFolder) {
+    for (const std::string& name :
+         {std::string("../../escaped"), std::string("a/../../../escaped"), folder + "/escaped"}) {
+        log.clear();
+        IOTools::writeStringToUpdateDir(name, "x");
+        EXPECT_EQ(models.Load(name), nullptr);
+        EXPECT_FALSE(IOTools::GetResFileData(name, true));
+        EXPECT_GE(TimesLogged("refused"), 3);
+    }
+    EXPECT_FALSE(fs::exists(folder + "/escaped"));
+}
+
+TEST_F(Bundles, TheUpdateFolderWinsOverThePackageAndCopyingOntoItselfLosesNothing) {
+    AddResource("ResEx/note", "packaged");
+    EXPECT_EQ(IOTools::GetResFileString("note", true), "packaged");
+    EXPECT_FALSE(IOTools::GetResFileString("note", false));
+    IOTools::writeStringToUpdateDir("note", "\xEF\xBB\xBFupdated");
+
+    IOTools::MoveFiles(updates, updates + "../res", true);
+    IOTools::MoveFiles(updates, folder + "/Config", true);
+    EXPECT_EQ(IOTools::GetResFileString("note", true), "updated");
+    EXPECT_TRUE(IOTools::ExistSameNameFile(folder + "/Config", "note"));
+}
+
+TEST_F(Bundles, ASoundIsHeardAndThenReturnsToItsPool) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    PackFile("snd_boom", "any.wav", Resources::Read("Audio/hit.wav").value());
+    PackFile("snd_mute", "readme.json", "{}");
+    for (const char* silent : {"", "missing", "mute"}) EXPECT_EQ(ResHelper::PlaySound(silent), -1);
+    EXPECT_THAT(Audio::Render(0.05f), Each(AllOf(Gt(-3), Lt(3))));
+
+    for (int i = 0; i < 13; ++i) EXPECT_NE(ResHelper::PlaySound("Boom"), -1);
+    EXPECT_THAT(Audio::Render(0.05f), Contains(Gt(3000)));
+    const BundleAsset& boom = *AudioAssetManager::Singleton().GetAsset("boom");
+    EXPECT_EQ(boom.ReferenceCount(), 13);
+
+    RunSeconds(3);
+    EXPECT_EQ(boom.ReferenceCount(), 0);
+    EXPECT_EQ(Scene::Find("_audioHolder")->ChildCount(), 12);
+    EXPECT_FALSE(Scene::Find("audio"));
+
+    ResHelper::PlayBGM("boom");
+    ResHelper::PlayBGM("boom");
+    EXPECT_EQ(boom.ReferenceCount(), 1);
+    AudioAssetManager::SetSoundFlag(false);
+    EXPECT_EQ(ResHelper::PlaySound("boom"), -1);
+    Audio::Close();
+}
+
+using NoUpdateFolder = EngineTest;
+
+TEST_F(NoUpdateFolder, BeforeInitNoFileInTheWorkingFolderCountsAsAnUpdate) {
+    fs::current_path(folder);
+    ASSERT_TRUE(WriteFile("main", "x"));
+    EXPECT_FALSE(IOTools::IsResInUpdateDir("main"));
+}
+
+}  // namespace
