@@ -1,6 +1,11 @@
 #include "app/Registry.h"
 
+#include "data/tags/Config.h"
+#include "data/tags/DataComponent.h"
 #include "engine/scene/ComponentTypes.h"
+#include "framework/ads/EditorAdManager.h"
+#include "framework/ads/MediationManager.h"
+#include "framework/tuning/DebugTool.h"
 #include "gameplay/dev/BodyMove.h"
 #include "gameplay/dev/ClickToTest.h"
 #include "gameplay/dev/TestAnim.h"
@@ -15,8 +20,10 @@ void RegisterGameTypes() {
     using engine::ComponentTypes::Register;
 
     // framework
+    Register<DebugTool, EditorAdManager, MediationManager>();
 
     // data
+    Register<Config, DataComponent>();
 
     // gameplay/flow
 

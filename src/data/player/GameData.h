@@ -1,27 +1,26 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "data/player/SaveDocument.h"
 #include "framework/core/SingletonTemplate.h"
 
-class BuffList;
+struct BuffList;
 struct t_anythingBean;
 struct t_weaponBean;
 
 /// The player's state: progress, currencies, unlocks, free spins, buffs, the counters of the run and the settings.
 /// It announces its changes on the event bus and to the screens. Sums stop at the ends of `int`.
-class GameData : public SingletonTemplate<GameData> {
+class GameData : public SingletonTemplate<GameData>, public SaveDocument {
 public:
     static constexpr int comboCd = 3;  ///< Seconds without an energy gain that end a combo.
     static constexpr int maxFreeSpinCount = 5;
     static constexpr int maxSpinCoinCount = 10;
     static constexpr int MaxGreenCoin = 99;
-    static constexpr float FullEnergy = 100;
     static constexpr const char* userId = "999999";
 
     GameData();
@@ -115,6 +114,8 @@ public:
     // Single tuning values, by `ConfigID`
 
     static float GetConfig(int id, int defaultValue);
+    /// Without its fraction.
+    static int GetConfigInt(int id, int defaultValue);
     static const t_anythingBean* GetConfigBean(int id);
     static std::string GetConfigText(int id);
 
@@ -130,11 +131,10 @@ public:
     static void SetToggleSound(bool isOn);
 
 private:
-    using IntMap = std::map<int, int>;
-
     void LoadFreeSpins();
+    void LoadLevel();
     void LoadEquipment();
-    void SetGold(int gold);
+    void AnnounceGold() const;
 
     IntMap intData;
     std::map<int, std::string> stringdata;
@@ -144,5 +144,4 @@ private:
     IntMap unlockMotion;
     int greenCoin = 0;
     int remainFreeSpinCount = 0;
-    std::optional<std::int64_t> freeSpinCheckTime;  ///< A file time.
 };

@@ -30,8 +30,6 @@ private:
 template <Bean Row>
 class Container final : public ContainerBase {
 public:
-    using RowType = Row;
-
     Container() : ContainerBase(Row::Table) {}
 
     /// Nothing when there is no such row.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string_view>
-#include <tuple>
 
 #include "data/tables/Container.h"
 #include "data/tables/beans/t_adBean.h"
@@ -32,11 +31,11 @@ public:
 
     /// Calls `visit` with each container.
     void ForEachContainer(auto visit) {
-        std::apply([&](auto&... containers) { (visit(containers), ...); },
-                   std::tie(t_adornContainer, t_adContainer, t_motionContainer, t_eftContainer, t_propContainer,
-                            t_slotIconContainer, t_slotGroupContainer, t_slotRewardContainer, t_anythingContainer,
-                            t_envColorContainer, t_languageContainer, t_skinContainer, t_weaponContainer,
-                            t_skillContainer, t_monsterContainer, t_levelContainer, t_zoneContainer));
+        const auto visitAll = [&visit](auto&... containers) { (visit(containers), ...); };
+        visitAll(t_adornContainer, t_adContainer, t_motionContainer, t_eftContainer, t_propContainer,
+                 t_slotIconContainer, t_slotGroupContainer, t_slotRewardContainer, t_anythingContainer,
+                 t_envColorContainer, t_languageContainer, t_skinContainer, t_weaponContainer, t_skillContainer,
+                 t_monsterContainer, t_levelContainer, t_zoneContainer);
     }
 
     Container<t_adornBean> t_adornContainer;

@@ -3,6 +3,9 @@
 /// Vibration; silent where there is no device for it.
 namespace engine::Haptics {
 
+/// Looks for a device. Runs without a person at them never call this.
+void OpenDevice();
+
 void SetEnabled(bool enabled);
 bool IsEnabled();
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/input/Gestures.h"
 #include "engine/scene/Component.h"
 
 /// The start scene's tuning object: what a new save holds, the debug switches, and a few numbers of play.
@@ -38,11 +39,12 @@ public:
     int SlotBtnType();
     /// Whether `value` is a true flag or a number above 0; never while `IsDebug` is on.
     bool Do(const std::any& value) const;
-    /// The text of a resource under "BuildPara/".
+    /// The text of a ".txt" resource under "BuildPara/".
     static std::optional<std::string> GetBuildPara(const std::string& key);
 
 private:
     void OnCreate() override;
+    void OnLongPress(const engine::LongPressGesture&) { ++longPressCount; }
 
     static inline engine::Ref<DebugTool> singleton;
 

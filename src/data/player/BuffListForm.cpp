@@ -1,0 +1,56 @@
+#include "data/player/BuffListForm.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "gameplay/actors/BuffList.h"
+
+namespace {
+
+constexpr float LargestValue = 100;
+constexpr float LongestTime = 1e6f;
+
+/// Leaves `field` as it is when the member is absent; false when the member is no number that fits.
+template <class Number>
+bool ReadMember(const nlohmann::json& item, const char* name, Number& field) {
+    const auto member = item.find(name);
+    if (member == item.end()) return true;
+    const auto number = member->is_number() ? engine::ParseNumber<Number>(member->dump()) : std::nullopt;
+    if (number) field = *number;
+    return number.has_value();
+}
+
+std::optional<BuffItem> ReadItem(const nlohmann::json& item) {
+    BuffItem buff;
+    int type = 0;
+    const bool isRead = ReadMember(item, "value", buff.value) && ReadMember(item, "type", type) &&
+                        ReadMember(item, "time", buff.time) && ReadMember(item, "endTime", buff.endTime) &&
+                        ReadMember(item, "weight", buff.weight);
+    buff.type = BuffType{type};
+    const bool isInReason = std::abs(buff.value) <= LargestValue && std::abs(buff.time) <= LongestTime;
+    if (!isRead || !isInReason || NameOf(buff.type).empty()) return {};
+    return buff;
+}
+
+}  // namespace
+
+std::string SaveText::Form<BuffList>::Write(const BuffList& buffs) {
+    std::string items;
+    for (const BuffItem& buff : buffs.items) {
+        items +=
+            fmt::format(R"({}{{"value":{},"type":{},"time":{},"endTime":{},"weight":{}}})", items.empty() ? "" : ",",
+                        buff.value, static_cast<int>(buff.type), buff.time, buff.endTime, buff.weight);
+    }
+    return R"({"items":[)" + items + "]}";
+}
+
+std::optional<BuffList> SaveText::Form<BuffList>::Read(std::string_view text) {
+    const auto document = nlohmann::json::parse(text, nullptr, false);
+    const auto items = document.find("items");
+    if (items == document.end() || !items->is_array()) return {};
+
+    BuffList buffs;
+    for (const auto& item : *items)
+        if (const auto buff = ReadItem(item); buff && !buffs.ContainBuff(buff->type)) buffs.items.push_back(*buff);
+    return buffs;
+}

@@ -1,0 +1,128 @@
+#include <algorithm>
+
+#include "data/player/BuffListForm.h"
+#include "data/player/GameData.h"
+#include "data/tables/ConfigID.h"
+#include "data/tables/GameDataManager.h"
+#include "engine/core/Log.h"
+#include "engine/device/Preferences.h"
+#include "framework/core/EventID.h"
+#include "framework/tuning/DebugTool.h"
+#include "framework/tuning/FileTime.h"
+#include "gameplay/actors/BuffList.h"
+
+using namespace engine;
+
+namespace {
+
+namespace SaveKey {
+constexpr auto IntData = "intData";
+constexpr auto Weapons = "unlockWeapoin";  // Misspelt in every save there is.
+constexpr auto PostponedWeapons = "notUnlockWeaponLevel";
+constexpr auto Skins = "unlockSkin";
+constexpr auto Motions = "unlockMotion";
+constexpr auto Buffs = "buffs";
+constexpr auto FreeSpins = "remainFreeSpinCount";
+constexpr auto CoinPool = "freeSpinCoinPool";
+constexpr auto FreeSpinCheckTime = "freeSpinCheckTime";
+constexpr auto FirstLoginTime = "firstLoginTime";
+}  // namespace SaveKey
+
+/// Beyond anyone's play, and far enough from the end of `int` for any sum of levels.
+constexpr int HighestLevel = 1'000'000'000;
+
+int PlayableLevel(int level) { return std::clamp(level, 1, HighestLevel); }
+
+}  // namespace
+
+void GameData::Init() {
+    isFirstLaunch = Preferences::GetInt("isFirstLaunch", 1) == 1;
+    Preferences::SetInt("isFirstLaunch", 0);
+    if (GetString(SaveKey::FirstLoginTime, "").empty()) Set(SaveKey::FirstLoginTime, FileTime::Now());
+    SetToggleAudio(ToggleAudio());
+    SetToggleShake(ToggleShake());
+    stringdata.clear();
+    Load();
+    CheckUnlockWeapon();
+}
+
+void GameData::Load() {
+    ArchiveManager::Singleton().Load(userId);
+    *buffs = Get<BuffList>(SaveKey::Buffs);
+    buffs->CheckBuffIsEnd();
+    intData = GetIntMap(SaveKey::IntData);
+    unlockWeapon = GetIntMap(SaveKey::Weapons);
+    notUnlockWeaponLevel = GetIntMap(SaveKey::PostponedWeapons);
+    unlockSkin = GetIntMap(SaveKey::Skins);
+    unlockMotion = GetIntMap(SaveKey::Motions);
+
+    LoadFreeSpins();
+    LoadLevel();
+    SetGreenCoin(GetValue(EventID::DataCurGreenCoin, 0));
+    LoadEquipment();
+    SetEnergy(0, false);
+    LoadConfigValue();
+}
+
+void GameData::LoadFreeSpins() {
+    freeSpinCoinPool = GetInt(SaveKey::CoinPool, maxSpinCoinCount);
+    remainFreeSpinCount = GetInt(SaveKey::FreeSpins, maxFreeSpinCount);
+    stringdata[EventID::DataLoginTime] = GetString(SaveKey::FreeSpinCheckTime, "");
+    UpdateFreeSpinData();
+}
+
+void GameData::LoadLevel() {
+    for (auto& [weapon, level] : notUnlockWeaponLevel) level = PlayableLevel(level);
+    if (intData.contains(EventID::DataCurLevel))
+        intData[EventID::DataCurLevel] = PlayableLevel(intData[EventID::DataCurLevel]);
+
+    // A gold level is over once something was picked up there, or restarting the game would farm it.
+    const int lootedLevel = GetValue(EventID::DataGreenCoinLevel, 0);
+    if (lootedLevel > 1 && lootedLevel == GetValue(EventID::DataCurLevel, 1)) SetLevel(lootedLevel + 1);
+}
+
+void GameData::LoadEquipment() {
+    const DebugTool& newSave = *DebugTool::Singleton();
+    const GameDataManager& tables = GameDataManager::Instance();
+    const int firstWeapon = std::max(1, newSave.weaponId);
+
+    // An id without a row would leave the player with no weapon or no body.
+    const auto equip = [this](int key, const auto& table, int defaultId) {
+        const int id = GetValue(key, defaultId);
+        SetValue(key, table.list.empty() || table.GetBean(id) ? id : defaultId);
+    };
+    equip(EventID::DataCurWeaponId, tables.t_weaponContainer, firstWeapon);
+    equip(EventID::DataCurSkinId, tables.t_skinContainer, newSave.skinId);
+    equip(EventID::DataCurMotionId, tables.t_motionContainer, newSave.motionId);
+
+    SetCurWeaponUnlockLevel(GetValue(EventID::DataCurWeaponUnlockLevel, 1));
+    DataCurWeaponUnlockIndex = std::clamp(GetValue(EventID::DataCurWeaponUnlockIndex, 0), 0, HighestLevel);
+    SetValue(EventID::DataCurWeaponUnlockIndex, DataCurWeaponUnlockIndex);
+    SetValue(EventID::DataCurScore, GetValue(EventID::DataCurScore, newSave.Diamond));
+
+    SetUnlockWeapon(firstWeapon);
+    SetUnlockSkin(newSave.skinId);
+    SetUnlockMotion(newSave.motionId);
+}
+
+void GameData::LoadConfigValue() {
+    maxXifuCount = GetConfigInt(ConfigID::MaxXifuCount, 0);
+    weaponUnlockInterval = GetConfigInt(ConfigID::WeaponUnlockInterval, 5);
+    levelMaxGreenCoin = GetConfigInt(ConfigID::LevelMaxGreenCoin, 0);
+    Log::Error("max :{}", maxXifuCount);
+}
+
+void GameData::Save() {
+    Set(SaveKey::FreeSpins, remainFreeSpinCount);
+    Set(SaveKey::CoinPool, freeSpinCoinPool);
+    Set(SaveKey::FreeSpinCheckTime, stringdata[EventID::DataLoginTime]);
+    Set(SaveKey::Buffs, *buffs);
+    SetValue(EventID::DataCurWeaponUnlockIndex, DataCurWeaponUnlockIndex);
+    SetValue(EventID::DataCurGreenCoin, greenCoin);
+    Set(SaveKey::IntData, intData);
+    Set(SaveKey::Weapons, unlockWeapon);
+    Set(SaveKey::PostponedWeapons, notUnlockWeaponLevel);
+    Set(SaveKey::Skins, unlockSkin);
+    Set(SaveKey::Motions, unlockMotion);
+    ArchiveManager::Singleton().Save(userId);
+}

@@ -1,0 +1,40 @@
+#include "engine/device/Haptics.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+#include "engine/core/Math.h"
+
+namespace engine::Haptics {
+namespace {
+
+constexpr float DullMilliseconds = 40;
+constexpr float SharpMilliseconds = 15;
+
+bool isEnabled = true;
+SDL_Haptic* device = nullptr;
+int transientCount = 0;
+
+}  // namespace
+
+void OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0 || SDL_NumHaptics() < 1) return;
+    device = SDL_HapticOpen(0);
+    if (device && SDL_HapticRumbleInit(device) != 0) SDL_HapticClose(std::exchange(device, nullptr));
+}
+
+void SetEnabled(bool enabled) { isEnabled = enabled; }
+bool IsEnabled() { return isEnabled; }
+
+void Transient(float intensity, float sharpness) {
+    if (!isEnabled) return;
+    ++transientCount;
+    if (!device) return;
+    const float milliseconds = Lerp(DullMilliseconds, SharpMilliseconds, sharpness);
+    SDL_HapticRumblePlay(device, Clamp01(intensity), static_cast<Uint32>(milliseconds));
+}
+
+int TransientCount() { return transientCount; }
+
+}  // namespace engine::Haptics

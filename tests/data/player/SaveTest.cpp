@@ -1,0 +1,133 @@
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+
+#include "data/player/BuffListForm.h"
+#include "data/player/PlayerDataTest.h"
+#include "engine/core/Random.h"
+#include "engine/device/Preferences.h"
+#include "gameplay/actors/BuffList.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace {
+
+class SaveTest : public PlayerDataTest {
+protected:
+    void StartWith(const std::string& document) {
+        ArchiveManager::Singleton().Clear();
+        Preferences::SetString(SaveKey, document);
+        data.Init();
+    }
+
+    void StartWithInts(const std::string& intData) {
+        StartWith(R"({"list":[{"key":"intData","value":")" + intData + R"("}]})");
+    }
+};
+
+TEST_F(SaveTest, ADocumentWrittenByHandLoadsAndIsWrittenBackInTheSameForm) {
+    const std::string entries =
+        R"({"list":[{"key":"fromANewerGame","value":"kept"},)"
+        R"({"key":"intData","value":"1000,12|1003,450|1012,3|1013,2|1014,1|1015,5|1016,1|1017,42|"},)"
+        R"({"key":"unlockWeapoin","value":"1,1|2,1|4,2|"},{"key":"notUnlockWeaponLevel","value":"3,15|"},)"
+        R"({"key":"unlockSkin","value":"2,1|3,1|"},{"key":"unlockMotion","value":"1,1|"},)"
+        R"({"key":"buffs","value":"{\"items\":[{\"value\":1.5,\"type\":2,\"time\":60,)"
+        R"(\"endTime\":135391824300000001,\"weight\":10}]}"},)"
+        R"({"key":"remainFreeSpinCount","value":"2"},{"key":"freeSpinCoinPool","value":"-4"},)";
+    StartWith(entries + R"({"key":"saveTime","value":"1"}]})");
+
+    EXPECT_EQ(data.GetValue(EventID::DataCurLevel, 0), 12);
+    EXPECT_EQ(data.GreenCoin(), 42);
+    EXPECT_EQ(data.DataCurWeaponUnlockIndex, 1);
+    EXPECT_TRUE(data.IsUnlockWeapon(2) && data.IsUnlockSkin(3));
+    EXPECT_FALSE(data.IsUnlockWeapon(4));
+    EXPECT_EQ(data.GetUnlockWeaponLevel(3), 15);
+    EXPECT_EQ(data.RemainFreeSpinCount(), 2);
+    EXPECT_EQ(data.freeSpinCoinPool, -4);
+    EXPECT_TRUE(data.buffs->ContainBuff(BuffType::speedup));
+
+    data.Save();
+    EXPECT_EQ(Preferences::GetString(SaveKey), entries +
+                                                   R"({"key":"saveTime","value":"1894708800"},)"
+                                                   R"({"key":"freeSpinCheckTime","value":"135391824000000000"}]})");
+}
+
+TEST_F(SaveTest, ALootedGoldLevelIsBehindThePlayerAtTheNextStart) {
+    for (const auto& [ints, level] :
+         {std::pair{"1000,15|1018,15|", 16}, {"1000,16|1018,15|", 16}, {"1000,1|1018,1|", 1}}) {
+        StartWithInts(ints);
+        EXPECT_EQ(data.GetValue(EventID::DataCurLevel, 0), level) << ints;
+    }
+}
+
+TEST_F(SaveTest, ADocumentThatDoesNotParseOutlivesTheNextSave) {
+    for (const char* damaged : {R"({"list":[{"key":"intData","val)", "[]", R"({"list":7})", R"({"list":[3]})",
+                                R"({"list":[{"key":"intData","value":12}]})"}) {
+        StartWith(damaged);
+        EXPECT_EQ(data.GetValue(EventID::DataCurScore, 0), debug.Diamond);
+        data.Save();
+        EXPECT_EQ(Preferences::GetString(SaveKey + std::string("_damaged")), damaged);
+        EXPECT_THAT(Preferences::GetString(SaveKey), testing::HasSubstr("firstLoginTime"));
+    }
+}
+
+TEST_F(SaveTest, WhatDoesNotDecodeIsSkippedAndTheRestLoads) {
+    ASSERT_TRUE(ArchiveManager::Singleton().parseData(R"({"list":[
+        {"key":"map","value":"5,5|"}, {"value":"no key"}, {"key":"empty","value":null}, {"key":"word","value":"x"},
+        {"key":"map","value":"1,5|2|x,1|3,4294967296||4,-7,9|1,6|"}, {"key":"list","value":"1||x|3|"},
+        {"key":"buffs","value":"{\"items\":[7,{\"type\":9},{\"type\":2,\"value\":1e30},{\"type\":1,\"time\":\"x\"},{\"type\":3},{\"type\":3}]}"}
+    ]})"));
+
+    EXPECT_THAT(GameData::GetIntMap("map"), ElementsAre(Pair(1, 6), Pair(4, -7)));
+    EXPECT_THAT(GameData::GetLongMap("map"), ElementsAre(Pair(1, 6), Pair(3, 4294967296), Pair(4, -7)));
+    EXPECT_THAT(GameData::GetIntArray("list"), ElementsAre(1, 3));
+    EXPECT_THAT(GameData::GetStringArray("list"), ElementsAre("1", "x", "3"));
+    EXPECT_EQ(GameData::GetInt("word", 7), 0);
+    EXPECT_EQ(GameData::GetInt("empty", 7), 7);
+    EXPECT_FALSE(GameData::GetBool("word", true));
+    EXPECT_THAT(GameData::Get<BuffList>("word").items, ElementsAre());
+
+    const auto buffs = GameData::Get<BuffList>("buffs");
+    EXPECT_THAT(buffs.items, ElementsAre(testing::Field(&BuffItem::type, BuffType::zoomIn)));
+    GameData::Set("records", std::map<int, BuffList>{{4, buffs}});
+    EXPECT_THAT(GameData::GetString("records", ""), testing::StartsWith(R"(4&{"items":[{)"));
+    EXPECT_TRUE(GameData::GetMap<BuffList>("records").at(4).ContainBuff(BuffType::zoomIn));
+}
+
+TEST_F(SaveTest, BeingKilledWhileSavingNeverLosesTheLastFinishedSave) {
+    void* shared = mmap(nullptr, sizeof(std::atomic_int), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    std::atomic_int& savedGold = *new (shared) std::atomic_int(0);
+    debug.Diamond = 0;
+    const auto start = [this] {
+        ArchiveManager::Singleton().Clear();
+        Preferences::Open(folder);
+        data.Init();
+        return data.GetValue(EventID::DataCurScore, -1);
+    };
+
+    int gold = start();
+    for (int round = 0; round < 200; ++round) {
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        while (game == 0) {
+            data.AddGold(1);
+            data.Save();
+            savedGold = data.GetValue(EventID::DataCurScore, -1);
+        }
+        while (savedGold <= gold) ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "it died by itself";
+        usleep(Random().Int(0, 4000));
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+
+        gold = start();
+        ASSERT_THAT(gold - savedGold, testing::AnyOf(0, 1)) << "round " << round;
+    }
+    EXPECT_EQ(TimesLogged("damaged"), 0);
+}
+
+}  // namespace
