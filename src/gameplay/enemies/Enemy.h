@@ -20,8 +20,6 @@ class EnemyAI;
 /// Where it walks is decided by its `EnemyAI`.
 class Enemy final : public Character {
 public:
-    using Object = engine::SceneObject;
-
     enum class EnemyState {
         invalid = -1,  ///< Not playing: being born, switched off or released.
         dead = 0,
@@ -45,8 +43,8 @@ public:
     engine::Ref<engine::CapsuleCollider> col;  ///< Solid while it lives; a trigger afterwards, so that it falls.
     engine::Ref<engine::NavAgent> agent;
     engine::Ref<EnemyAI> ai;
-    engine::Ref<Object> originParent;          ///< Its spawn point.
-    std::vector<engine::Ref<Object>> grounds;  ///< The ground pieces it touches, as they report it.
+    engine::Ref<engine::SceneObject> originParent;          ///< Its spawn point.
+    std::vector<engine::Ref<engine::SceneObject>> grounds;  ///< The ground pieces it touches, as they report it.
 
     void Describe(engine::Fields& fields) override;
 
@@ -74,11 +72,11 @@ public:
     /// Stops it where it is until it has come to rest, without a clip.
     void TrapDisable();
     void SetIsOnBridge(bool isCarried);
-    void AddGround(Object& ground);
-    void RemoveGround(const Object& ground);
+    void AddGround(engine::SceneObject& ground);
+    void RemoveGround(const engine::SceneObject& ground);
     bool IsHaveGround() const { return !grounds.empty(); }
     /// Whether there is ground under `object`.
-    static bool CheckInGroundStatus(const Object& object);
+    static bool CheckInGroundStatus(const engine::SceneObject& object);
     void PlayInit();
     /// The walk clip, while it is after something.
     void PlayMoveAnim(float fadeLength = DefaultFade);
@@ -104,19 +102,19 @@ public:
     /// Knocks it down, and slides it away at a speed that dies out from `force` over `time`.
     void HandleDown(float force, float time);
     /// Shoves it: straight away from `volume` with `isUseBulletDir`, else roughly the way the player faces.
-    void HitBackSlope(const Object& volume, float force, bool isUseBulletDir);
+    void HitBackSlope(const engine::SceneObject& volume, float force, bool isUseBulletDir);
     /// How many of the enemies it touches are inside a knock-down volume.
     int GetCurEnmeyDownCount() const;
 
     // Clinging to the weapon (EnemyClinging.cpp)
 
-    void EnterXifu(Object& suctionNode);
+    void EnterXifu(engine::SceneObject& suctionNode);
     void ExitXifu();
     void EnterXifuSlowdown();
     void OnExitSlowDown();
     void ExitXifuCancleSlowDown() { OnExitSlowDown(); }
     /// Whether it is close in front of the weapon's point.
-    bool IsInAttackRange(const Object& weaponPoint) const;
+    bool IsInAttackRange(const engine::SceneObject& weaponPoint) const;
 
 private:
     static constexpr int NoTimer = engine::Tweens::None;
@@ -146,8 +144,9 @@ private:
 
     void StartKnock(EnemyState knockedState, float seconds);
     void EndKnock();
+    void Slide(float share);
     void OnBumpedBy(Enemy& other);
-    void OnVolumeLeft(const Object& other);
+    void OnVolumeLeft(const engine::SceneObject& other);
     void OnDownUpdate();
 
     void OnXifuUpdate();
@@ -164,7 +163,7 @@ private:
     std::vector<engine::Ref<Enemy>> triggerEnemys;  ///< The knocked enemies that it touches.
     engine::Vec3 slideVelocity{};                   ///< At the beginning of a knock-down's slide.
 
-    engine::Ref<Object> xifuParent;
+    engine::Ref<engine::SceneObject> xifuParent;
     int enemySkillId = 0;
     float slowDownSpeed = 0;  ///< What it takes off the player's speed while it clings to the weapon.
     bool isAttacked = false;  ///< That slow-down is applied.

@@ -73,7 +73,6 @@ private:
     void Wake(const Player& player);
     engine::Vec3 OffsetToTarget() const;
     const engine::SceneObject* WayRoundTheWeapon() const;
-    bool WaitsAtSafeArea(float distance);
 
     float aiInterval = 0.3f;  ///< Seconds between decisions.
     float curAiTime = 0;

@@ -52,7 +52,6 @@ public:
     void NextStart();
     /// Builds the current level anew and shows the home page.
     void StartRunning();
-    void RestartSafeAreaAI();
     /// Writes the save document when the focus is lost.
     void save(bool hasFocus);
 
@@ -83,9 +82,10 @@ public:
     Object& InstanceLevel(int level, int index);
     void HandleInstanceLevel(int level, int index, Object& subLevel);
     void SetLevelPos(int level, int index, Object& subLevel);
-    // The streaming path. Each has finished when it returns.
+    // The streaming path. A sub-level is small enough to be built within the call.
     void LoadLevelSync(int level, int index);
     void InstanceLevelASync(int level, int index, const engine::Delegate<void(Object&)>& onComplete);
+    /// Places a sub-level, and clears the decorations of the one before it out of its way.
     void HandleLevelPosAsync(int level, int index, Object& subLevel);
     void LoadUndergroundModel(std::string_view modelName);
 
@@ -109,10 +109,12 @@ private:
     static constexpr int KeysPerLevel = 10000;
     static std::int64_t ConverLevelKey(int level, int index) { return std::int64_t{level} * KeysPerLevel + index; }
 
-    void BuildStartBridge(const Object& subLevel);
-    Object* BuildExitBridge(int index, Object& subLevel);
+    void BuildStartBridge(Object& subLevel);
+    Object& BuildExitBridge(int index, Object& subLevel);
+    Object* BridgeInto(int index) const;
     void PlacePlayerAndCamera(engine::Vec3 start);
     void FollowPlayer();
+    static void ShowResult(int page);
 
     engine::Ref<Player> player;
     ObjectRef brakRoot;  ///< Holds all level objects.
