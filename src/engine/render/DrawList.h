@@ -29,7 +29,7 @@ public:
         /// Such models can be drawn in one call.
         bool IsLike(const Model& other) const { return Order() == other.Order(); }
         /// Solid before see-through; then small before large, because the large ones lie behind and below.
-        std::tuple<Blend, float, const Mesh*, int, const Material*, bool, bool> Order() const {
+        std::tuple<SurfaceBlend, float, const Mesh*, int, const Material*, bool, bool> Order() const {
             return {material->blend, extent, mesh, slot, material, hasEffects, isTextureInWorld};
         }
     };

@@ -8,11 +8,13 @@
 
 namespace engine {
 
-enum class Blend { Opaque, Alpha, Add, Shade };
+enum class SurfaceBlend { Opaque, Alpha, Add, Shade };
 
-constexpr auto NamesOf(Blend) {
-    return std::to_array<EnumName<Blend>>(
-        {{"opaque", Blend::Opaque}, {"alpha", Blend::Alpha}, {"add", Blend::Add}, {"shade", Blend::Shade}});
+constexpr auto NamesOf(SurfaceBlend) {
+    return std::to_array<EnumName<SurfaceBlend>>({{"opaque", SurfaceBlend::Opaque},
+                                                  {"alpha", SurfaceBlend::Alpha},
+                                                  {"add", SurfaceBlend::Add},
+                                                  {"shade", SurfaceBlend::Shade}});
 }
 
 /// How a surface looks. docs/formats/materials.md describes the fields.
@@ -22,7 +24,7 @@ struct Material {
     Color rim{1, 1, 1, 0.18f};
     float glow = 0;
     float gloss = 0.15f;
-    Blend blend = Blend::Opaque;
+    SurfaceBlend blend = SurfaceBlend::Opaque;
 
     Asset<Texture> texture;
     float tileSize = 1;

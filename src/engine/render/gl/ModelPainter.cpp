@@ -19,7 +19,8 @@ glm::vec4 PlaneAcross(const Mesh& mesh, Vec3 axis) {
 
 void ModelPainter::Prepare(const DrawList& list) {
     models = list.models;
-    solidCount = std::ranges::count(models, Blend::Opaque, [](const auto& model) { return model.material->blend; });
+    solidCount =
+        std::ranges::count(models, SurfaceBlend::Opaque, [](const auto& model) { return model.material->blend; });
     inOrder.clear();
     for (const DrawList::Model& model : models) inOrder.push_back(list.instances[model.instance]);
     Gl::Fill(GL_ARRAY_BUFFER, instances, inOrder, GL_STREAM_DRAW);
@@ -43,10 +44,10 @@ void ModelPainter::Draw(std::size_t begin, std::size_t end, const View& view) {
 
 void ModelPainter::UseMaterial(const DrawList::Model& model, const View& view) {
     const Material& material = *model.material;
-    const bool isSolid = material.blend == Blend::Opaque;
+    const bool isSolid = material.blend == SurfaceBlend::Opaque;
     glDepthMask(isSolid);
     Gl::Enable(GL_BLEND, !isSolid);
-    Gl::Enable(GL_STENCIL_TEST, material.blend == Blend::Shade);
+    Gl::Enable(GL_STENCIL_TEST, material.blend == SurfaceBlend::Shade);
     if (material.texture) GpuTexture::Bind(*material.texture, GpuTexture::Edges::Repeat);
 
     auto& program = programs[material.texture != nullptr][model.hasEffects];
@@ -66,7 +67,7 @@ void ModelPainter::UseMaterial(const DrawList::Model& model, const View& view) {
     program->Set("surface", glm::vec4(material.glow, material.gloss, 1 / material.tileSize, model.isTextureInWorld));
     program->Set("textureBlack", material.textureBlack);
     program->Set("textureWhite", material.textureWhite);
-    program->Set("cover", glm::vec4(isSolid, material.blend != Blend::Add, 0, 0));
+    program->Set("cover", glm::vec4(isSolid, material.blend != SurfaceBlend::Add, 0, 0));
     if (!model.hasEffects) return;
     program->Set("flowColor", material.flowColor);
     program->Set("flowPlane", PlaneAcross(*model.mesh, material.flowAxis));
