@@ -5,7 +5,8 @@
 #include "gameplay/actors/BuffItem.h"
 
 /// The running buffs, at most one of each kind. They run on the wall clock and are part of the save.
-struct BuffList {
+class BuffList {
+public:
     std::vector<BuffItem> items;  ///< In the order they were added.
 
     /// Starts the catalogue's buff of that kind and announces it, unless it is running.

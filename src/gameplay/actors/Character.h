@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Delegate.h"
-#include "engine/physics/Rigidbody.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Ease.h"
 
@@ -28,9 +28,8 @@ public:
     float curVelocitySpeed = 0;
     float curSpeed = 0;
     bool isSlowDown = false;  ///< Gliding to a stop.
-    bool UseBodyMove = true;  ///< Position moves go through the rigid body.
 
-    engine::Ref<engine::Rigidbody> body;
+    engine::Ref<engine::RigidBody> body;
     engine::Ref<engine::Animation> anim;
     engine::Ref<engine::AnimationState> moveState;  ///< The walk clip.
 
@@ -41,10 +40,10 @@ public:
 
     // Moving
 
-    void SetUseBodyMove(bool isTrue) { UseBodyMove = isTrue; }
     /// One physics step along `worldMove`, with the walk clip at the matching rate.
     void MoveSpeed(engine::Vec3 worldMove, float speed);
     void SetCurSpeed(float speed);
+    /// Sets the position; the body follows, and stops at walls.
     void Move(engine::Vec3 worldMove, float delta);
     /// One physics step of turning: small corrections are taken at once, a reversal starts slowly.
     void ApplyExtraTurnRotation(engine::Vec3 move);

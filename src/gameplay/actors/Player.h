@@ -12,7 +12,7 @@
 #include "gameplay/actors/Character.h"
 
 namespace engine {
-class MeshRenderer;
+class SkinnedMeshRenderer;
 }
 class AttackEffect;
 class BodyBullet;
@@ -30,9 +30,6 @@ public:
     enum class PlayerState { invalid = 0, idle = 1, work = 2, hitback = 3, dead = 6 };
     /// While a skill's motion runs, a drag plays no walk clip, nothing fires, and nothing knocks the player back.
     enum class DragMoveAnim { walk = 1, skillMotion = 2 };
-
-    /// The energy at which a release fires the ultimate.
-    static constexpr float FullEnergy = 100;
 
     /// The weapon has a knock-down volume, and it is on.
     static inline bool IsHitDownActive = true;
@@ -111,6 +108,8 @@ public:
     void ResetSkillSingTime(int skillId = 0);
     void SetSkillCD(float cd);
     void SetNoMoveCD(float cd);
+    void ResetSkillCD() { skillCD = 0; }
+    void ResetNoMoveCD() { unMoveCD = 0; }
     void StopSkill();
     void HandleSkillEft(int skillId);
     void StopSkillEft();
@@ -216,7 +215,7 @@ private:
     int oldId = 0;
     ObjectRef roleNode, roleObj, roleShield;
     engine::Ref<RoleHangPos> hangPos;
-    engine::Ref<engine::MeshRenderer> skinRender;
+    engine::Ref<engine::SkinnedMeshRenderer> skinRender;
 
     ObjectRef rescueNode;
     float rescueFollowDegreen = 35;  ///< Between neighbours in the fan.

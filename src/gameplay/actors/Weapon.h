@@ -9,14 +9,11 @@ namespace engine {
 class Collider;
 class MeshRenderer;
 }  // namespace engine
-namespace Data::Beans {
-struct t_weaponBean;
-}
 class AttackBulletManager;
 class AttackEffect;
 class Bullet;
 class SkillShake;
-class WeaponHangPos;
+struct t_weaponBean;
 
 enum class WeaponState { invalid, normal, other };
 
@@ -29,7 +26,7 @@ public:
     /// In a row's `skill3`: the suction is on for as long as the finger is down.
     static constexpr int DragSkill = 13;
 
-    const Data::Beans::t_weaponBean* weaponConfig = nullptr;  ///< Table rows last as long as the process.
+    const t_weaponBean* weaponConfig = nullptr;  ///< Table rows last as long as the process.
     int weaponId = -1;
     ObjectRef weaponObj;  ///< The model.
     WeaponState state = WeaponState::invalid;
@@ -108,7 +105,6 @@ private:
     static void ReleasePivot(engine::SceneObject& pivot);
 
     int oldWeaponId = 0;
-    engine::Ref<WeaponHangPos> hangPos;
 
     // Parts of the model; it may lack any of them.
     engine::Ref<AttackBulletManager> attackBullet;

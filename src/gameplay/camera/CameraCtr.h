@@ -5,12 +5,10 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 
-namespace Data::Beans {
-struct t_skillBean;
-}
 class Player;
 class ShakeCamera;
 struct ShakeInfo;
+struct t_skillBean;
 
 /// The game camera's rig. It trails the player, lifts for an ultimate, dips for a rescue, and flies in and out at the
 /// ends of a level. Where the scene places it is its offset from the player.
@@ -64,7 +62,7 @@ private:
 
     engine::Vec3 TargetPosition() const;
     void Pause(LerpMoveType reason);
-    void OnLifted(const Data::Beans::t_skillBean& skill);
+    void OnLifted(const t_skillBean& skill);
     void ComeDown(float seconds);
     /// Cancels the running lift, pause or dip.
     void ResetSkillOffset();
@@ -96,4 +94,5 @@ private:
 
     engine::Ease ease = engine::Ease::Linear;
     float animTime = 0.5f;  ///< Seconds of a flight.
+    int flightTimer = engine::Tweens::None;
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Tweens.h"
+#include "gameplay/camera/ShakeInfo.h"
+
+/// The camera shakes of a weapon model's skills.
+class SkillShake final : public engine::Component {
+public:
+    std::vector<ShakeInfo> list;
+
+    void Describe(engine::Fields& fields) override { fields("list", list); }
+
+    void ShakeSkill(int skillId);
+    /// Cancels the shake that is still to come.
+    void StopTimer() { engine::Tweens::Clear(timer); }
+
+private:
+    int timer = engine::Tweens::None;
+};
