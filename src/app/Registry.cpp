@@ -15,6 +15,31 @@
 #include "gameplay/dev/TestPlayer.h"
 #include "gameplay/dev/TestRay.h"
 #include "gameplay/dev/TestStart.h"
+#include "gameplay/level/AlwaysUp.h"
+#include "gameplay/level/BridgeAdornManager.h"
+#include "gameplay/level/BridgeSetParent.h"
+#include "gameplay/level/ChangeMatMono.h"
+#include "gameplay/level/DeadTrigger.h"
+#include "gameplay/level/DiciAnimMono.h"
+#include "gameplay/level/FallEnemyGround.h"
+#include "gameplay/level/HandleDeadUITrigger.h"
+#include "gameplay/level/LavaChangeMat.h"
+#include "gameplay/level/LoopRotate.h"
+#include "gameplay/level/LoopRotateLocal.h"
+#include "gameplay/level/MatScroller.h"
+#include "gameplay/level/MoveBridgeMono.h"
+#include "gameplay/level/NavMono.h"
+#include "gameplay/level/NoGroundTag.h"
+#include "gameplay/level/OnceFloorTrigger.h"
+#include "gameplay/level/RotateBridge.h"
+#include "gameplay/level/SafeAreaTrigger.h"
+#include "gameplay/level/SpawnEffect.h"
+#include "gameplay/level/TrapComp.h"
+#include "gameplay/level/TrapFall.h"
+#include "gameplay/level/TrapFallManager.h"
+#include "gameplay/level/TrapNavRebuild.h"
+#include "gameplay/level/TrapTrigger.h"
+#include "gameplay/level/TriggerAgent.h"
 
 void RegisterGameTypes() {
     using engine::ComponentTypes::Register;
@@ -28,6 +53,11 @@ void RegisterGameTypes() {
     // gameplay/flow
 
     // gameplay/level
+    Register<DeadTrigger, HandleDeadUITrigger, FallEnemyGround, NoGroundTag, SafeAreaTrigger, TriggerAgent>();
+    Register<TrapTrigger, TrapComp, DiciAnimMono, OnceFloorTrigger, TrapFall, TrapFallManager>();
+    Register<MoveBridgeMono, RotateBridge, BridgeSetParent, NavMono, TrapNavRebuild>();
+    Register<LoopRotate, LoopRotateLocal, MatScroller, AlwaysUp, SpawnEffect>();
+    Register<BridgeAdornManager, ChangeMatMono, LavaChangeMat>();
 
     // gameplay/actors
 

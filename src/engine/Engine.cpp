@@ -15,6 +15,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
@@ -33,7 +40,12 @@ void Notify(void (Component::*hook)(Args...), Args... args) {
         if (component && component->IsLive()) (component->*hook)(args...);
 }
 
-void RunPhysicsStep() { Steps::RunPhysicsStep(); }
+void RunPhysicsStep() {
+    Steps::RunPhysicsStep();
+    NavMesh::Update();
+    NavAgent::SteerAll();
+    Physics::Step();
+}
 
 void RunGame() {
     Gestures::Update();
@@ -53,6 +65,7 @@ void RunGame() {
 void Start(const std::string& resourceFolder) {
     Resources::Open(resourceFolder);
     ComponentTypes::Register<BlobShadow, Camera, MeshRenderer, ParticleSystem, SkinnedMeshRenderer>();
+    ComponentTypes::Register<BoxCollider, CapsuleCollider, MeshCollider, RigidBody, NavAgent, NavSurface>();
     ComponentTypes::Register<Animation, Animator, AudioSource>();
     ComponentTypes::Register<DragRecogniser, FingerDownDetector, FingerUpDetector, LongPressRecogniser, PinchRecogniser,
                              TapRecogniser>();

@@ -46,7 +46,8 @@ bool Rasterize(rcContext& context, const Bounds& region, rcHeightfield& field) {
             const Vec3 a = corners[i], b = corners[i + 1], c = corners[i + 2];
             const bool isLevel = std::abs(Normalized(Cross(b - a, c - a)).y) > SteepestWalkable;
             if (isGround && isLevel && std::max({a.y, b.y, c.y}) < middle) continue;  // An underside.
-            rcRasterizeTriangle(&context, &a.x, &b.x, &c.x, isGround && isLevel ? RC_WALKABLE_AREA : RC_NULL_AREA, field);
+            rcRasterizeTriangle(&context, &a.x, &b.x, &c.x, isGround && isLevel ? RC_WALKABLE_AREA : RC_NULL_AREA,
+                                field);
         }
     }
     return hasGround;
@@ -55,7 +56,8 @@ bool Rasterize(rcContext& context, const Bounds& region, rcHeightfield& field) {
 bool BuildPolygons(const Bounds& region, rcPolyMesh& polygons) {
     rcContext context(false);
     const Owned<rcHeightfield> field(rcAllocHeightfield(), rcFreeHeightField);
-    if (!rcCreateHeightfield(&context, *field, GridSize, GridSize, &region.low.x, &region.high.x, CellSize, CellHeight) ||
+    if (!rcCreateHeightfield(&context, *field, GridSize, GridSize, &region.low.x, &region.high.x, CellSize,
+                             CellHeight) ||
         !Rasterize(context, region, *field))
         return false;
     rcFilterWalkableLowHeightSpans(&context, WalkerHeight, *field);

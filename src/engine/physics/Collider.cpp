@@ -7,7 +7,9 @@ namespace engine {
 Collider::Collider() : solid(std::make_unique<Solid>(*this)) {}
 Collider::~Collider() = default;
 
-void Collider::Describe(Fields& fields) { fields("center", center)("isTrigger", isTrigger)("shapesPaths", shapesPaths); }
+void Collider::Describe(Fields& fields) {
+    fields("center", center)("isTrigger", isTrigger)("shapesPaths", shapesPaths);
+}
 
 void Collider::SetTrigger(bool trigger) {
     if (trigger == isTrigger) return;

@@ -80,7 +80,8 @@ void Contacts::Report() {
             Deliver(contact, &Component::OnCollide, &Component::OnTriggerEnter);
         }
     }
-    for (const Contact* contact : staying) Deliver(*contact, &Component::OnCollideStay, &Component::OnTriggerStay, true);
+    for (const Contact* contact : staying)
+        Deliver(*contact, &Component::OnCollideStay, &Component::OnTriggerStay, true);
     for (const Contact& contact : ended) Deliver(contact, &Component::OnCollideEnd, &Component::OnTriggerExit);
 }
 

@@ -189,8 +189,7 @@ void PhysicsWorld::FindContacts() {
 void PhysicsWorld::FindContact(Solid& one, Solid& other) {
     if (one.role == Trigger || other.role == Trigger) {
         const bool overlap = one.bounds.Overlaps(other.bounds) && FindTouch(one.placed, other.placed, 0);
-        if (overlap || HasSwept(one, other) || HasSwept(other, one))
-            contacts.Add({one, other, std::nullopt});
+        if (overlap || HasSwept(one, other) || HasSwept(other, one)) contacts.Add({one, other, std::nullopt});
         return;
     }
     if (!one.bounds.Grown(Contacts::Reach).Overlaps(other.bounds)) return;

@@ -87,7 +87,8 @@ void PhysicsWorld::Solve(std::span<Contact> stepContacts) {
     }
 }
 
-void PhysicsWorld::AddConstraint(btRigidBody& a, btRigidBody& b, const Touch& touch, float friction, float lastImpulse) {
+void PhysicsWorld::AddConstraint(btRigidBody& a, btRigidBody& b, const Touch& touch, float friction,
+                                 float lastImpulse) {
     if (manifoldCount == manifolds.size()) manifolds.emplace_back(nullptr, nullptr, 0, Contacts::Reach, BT_LARGE_FLOAT);
     btPersistentManifold& manifold = manifolds[manifoldCount++];
     manifold.setBodies(&a, &b);

@@ -76,7 +76,8 @@ void Shape::Measure() {
 }
 
 bool Shape::HullContains(Vec3 point) const {
-    return std::ranges::all_of(hullFaces, [point](const Plane& face) { return Dot(face.normal, point) <= face.offset; });
+    return std::ranges::all_of(hullFaces,
+                               [point](const Plane& face) { return Dot(face.normal, point) <= face.offset; });
 }
 
 void Shape::AppendTriangles(std::vector<Vec3>& into) const {
@@ -91,7 +92,8 @@ void Shape::AppendTriangles(std::vector<Vec3>& into) const {
         u[(axis + 1) % 3] = extent.high[(axis + 1) % 3];
         v[(axis + 2) % 3] = extent.high[(axis + 2) % 3];
         for (const Vec3 face : {out, -out})
-            into.insert(into.end(), {face - u - v, face + u - v, face + u + v, face - u - v, face + u + v, face - u + v});
+            into.insert(into.end(),
+                        {face - u - v, face + u - v, face + u + v, face - u - v, face + u + v, face - u + v});
     }
 }
 

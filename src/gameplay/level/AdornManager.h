@@ -7,15 +7,13 @@
 #include "engine/scene/SceneObject.h"
 #include "framework/core/SingletonTemplate.h"
 
-namespace Data::Beans {
 struct t_adornBean;
-}
 
 /// Keeps the decorations of a sub-level out of the way of its neighbours. A decoration point is a child of the
 /// sub-level's "adornRoot" whose first tag record has the id of an `adorn` row.
 class AdornManager : public SingletonTemplate<AdornManager> {
 public:
-    using Row = Data::Beans::t_adornBean;
+    using Row = t_adornBean;
 
     void Init();
     void UpdateAdorns(int level);

@@ -1,17 +1,15 @@
 #pragma once
 
-namespace Data::Beans {
 struct t_envColorBean;
-}
 
 /// The colour theme of the level: its sky and fog, and the materials that ground and lava take when it is announced.
 class RandomEnvColor {
 public:
     /// Nothing before the first choice, and when the table lacks the row.
-    static inline const Data::Beans::t_envColorBean* curEnvColorCfg = nullptr;
+    static inline const t_envColorBean* curEnvColorCfg = nullptr;
 
     /// Chooses the theme of a level and applies it.
     static void GenEvnColorBean(int level);
-    static const Data::Beans::t_envColorBean* GenRandomEnvColor();
+    static const t_envColorBean* GenRandomEnvColor();
     static void SetEvnColor();
 };
