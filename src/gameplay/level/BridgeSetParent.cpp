@@ -12,19 +12,16 @@ void BridgeSetParent::OnCollide(Collider& other) {
     SceneObject& passenger = other.Object();
     if (Enemy* enemy = passenger.Get<Enemy>(); enemy && !enemy->IsDead()) {
         dict.try_emplace(passenger.Id(), enemy->originParent);
-        if (!enemy->isInXifu) Board(*enemy);
+        if (enemy->isInXifu) return;
+        passenger.SetParent(&Object());
+        // Its agent goes off with only a toe on the deck: its last stride has to take it aboard.
+        const Vec3 stride = enemy->body->Velocity();
+        enemy->SetIsOnBridge(true);
+        enemy->body->SetVelocity(stride);
     } else if (const Player* player = passenger.Get<Player>()) {
         dict.try_emplace(passenger.Id(), player->originParent);
         passenger.SetParent(&Object());
     }
-}
-
-void BridgeSetParent::Board(Enemy& enemy) {
-    enemy.Object().SetParent(&Object());
-    // Its agent goes off with only a toe on the deck: its last stride has to take it aboard.
-    const Vec3 stride = enemy.body->Velocity();
-    enemy.SetIsOnBridge(true);
-    enemy.body->SetVelocity(stride);
 }
 
 void BridgeSetParent::OnCollideEnd(Collider& other) {
