@@ -40,8 +40,21 @@
 #include "gameplay/level/TrapNavRebuild.h"
 #include "gameplay/level/TrapTrigger.h"
 #include "gameplay/level/TriggerAgent.h"
+== == == =
+#include "gameplay/enemies/Enemy.h"
+#include "gameplay/enemies/EnemyAI.h"
+#include "gameplay/enemies/EnemyConfig.h"
+#include "gameplay/enemies/EnemyGeneratorTrigger.h"
+#include "gameplay/enemies/Scanner.h"
+#include "gameplay/flow/BridgeMono.h"
+#include "gameplay/flow/EndDoorMono.h"
+#include "gameplay/flow/Launch.h"
+#include "gameplay/flow/LevelGoldMono.h"
+#include "gameplay/flow/LevelPassTrigger.h"
+#include "gameplay/flow/StartDoorMono.h"
+             >>>>>>> 5ba4944(Name the layers that enemies ask about)
 
-void RegisterGameTypes() {
+                         void RegisterGameTypes() {
     using engine::ComponentTypes::Register;
 
     // framework
@@ -51,6 +64,7 @@ void RegisterGameTypes() {
     Register<Config, DataComponent>();
 
     // gameplay/flow
+    Register<BridgeMono, EndDoorMono, Launch, LevelGoldMono, LevelPassTrigger, StartDoorMono>();
 
     // gameplay/level
     Register<DeadTrigger, HandleDeadUITrigger, FallEnemyGround, NoGroundTag, SafeAreaTrigger, TriggerAgent>();
@@ -62,6 +76,7 @@ void RegisterGameTypes() {
     // gameplay/actors
 
     // gameplay/enemies
+    Register<Enemy, EnemyAI, EnemyConfig, EnemyGeneratorTrigger, EnemyNodeGenerator, Scanner>();
 
     // gameplay/camera
 

@@ -1,6 +1,6 @@
 #include "gameplay/flow/BridgeMono.h"
 
-#include "gameplay/actors/Prop.h"
+#include "gameplay/actors/PlayerAddProp.h"
 #include "gameplay/flow/EndDoorMono.h"
 #include "gameplay/flow/LevelGoldMono.h"
 #include "gameplay/flow/StartDoorMono.h"
@@ -12,7 +12,8 @@ void BridgeMono::Describe(Fields& fields) {
 }
 
 void BridgeMono::OnStart() {
-    for (const Prop* pickup : Object().GetAllInChildren<Prop>(Inactive::Include)) propList.emplace_back(pickup->Object());
+    for (const PlayerAddProp* pickup : Object().GetAllInChildren<PlayerAddProp>(Inactive::Include))
+        propList.emplace_back(pickup->Object());
 }
 
 void BridgeMono::OnEnable() {
