@@ -15,6 +15,17 @@
 #include "gameplay/dev/TestPlayer.h"
 #include "gameplay/dev/TestRay.h"
 #include "gameplay/dev/TestStart.h"
+#include "gameplay/enemies/Enemy.h"
+#include "gameplay/enemies/EnemyAI.h"
+#include "gameplay/enemies/EnemyConfig.h"
+#include "gameplay/enemies/EnemyGeneratorTrigger.h"
+#include "gameplay/enemies/Scanner.h"
+#include "gameplay/flow/BridgeMono.h"
+#include "gameplay/flow/EndDoorMono.h"
+#include "gameplay/flow/Launch.h"
+#include "gameplay/flow/LevelGoldMono.h"
+#include "gameplay/flow/LevelPassTrigger.h"
+#include "gameplay/flow/StartDoorMono.h"
 #include "gameplay/level/AlwaysUp.h"
 #include "gameplay/level/BridgeAdornManager.h"
 #include "gameplay/level/BridgeSetParent.h"
@@ -40,21 +51,8 @@
 #include "gameplay/level/TrapNavRebuild.h"
 #include "gameplay/level/TrapTrigger.h"
 #include "gameplay/level/TriggerAgent.h"
-== == == =
-#include "gameplay/enemies/Enemy.h"
-#include "gameplay/enemies/EnemyAI.h"
-#include "gameplay/enemies/EnemyConfig.h"
-#include "gameplay/enemies/EnemyGeneratorTrigger.h"
-#include "gameplay/enemies/Scanner.h"
-#include "gameplay/flow/BridgeMono.h"
-#include "gameplay/flow/EndDoorMono.h"
-#include "gameplay/flow/Launch.h"
-#include "gameplay/flow/LevelGoldMono.h"
-#include "gameplay/flow/LevelPassTrigger.h"
-#include "gameplay/flow/StartDoorMono.h"
-             >>>>>>> 5ba4944(Name the layers that enemies ask about)
 
-                         void RegisterGameTypes() {
+void RegisterGameTypes() {
     using engine::ComponentTypes::Register;
 
     // framework
