@@ -6,6 +6,29 @@
 #include "framework/ads/EditorAdManager.h"
 #include "framework/ads/MediationManager.h"
 #include "framework/tuning/DebugTool.h"
+#include "gameplay/actors/AttackBulletManager.h"
+#include "gameplay/actors/AttackEffect.h"
+#include "gameplay/actors/BodyBullet.h"
+#include "gameplay/actors/BuffConfig.h"
+#include "gameplay/actors/Bullet.h"
+#include "gameplay/actors/EffectAutoDestory.h"
+#include "gameplay/actors/EftAotoDestroy.h"
+#include "gameplay/actors/EnemyBullet.h"
+#include "gameplay/actors/FollowTarget.h"
+#include "gameplay/actors/Player.h"
+#include "gameplay/actors/PlayerAddProp.h"
+#include "gameplay/actors/PlayerConfig.h"
+#include "gameplay/actors/RescueFollowTarget.h"
+#include "gameplay/actors/RescueWiggle.h"
+#include "gameplay/actors/RoleHangPos.h"
+#include "gameplay/actors/SkillDataComp.h"
+#include "gameplay/actors/SkillEftHideOnDisappear.h"
+#include "gameplay/actors/Weapon.h"
+#include "gameplay/actors/WeaponHangPos.h"
+#include "gameplay/camera/CameraCtr.h"
+#include "gameplay/camera/RoleFollowTarget.h"
+#include "gameplay/camera/ShakeCamera.h"
+#include "gameplay/camera/SkillShake.h"
 #include "gameplay/dev/BodyMove.h"
 #include "gameplay/dev/ClickToTest.h"
 #include "gameplay/dev/TestAnim.h"
@@ -72,11 +95,16 @@ void RegisterGameTypes() {
     Register<BridgeAdornManager, ChangeMatMono, LavaChangeMat>();
 
     // gameplay/actors
+    Register<Player, PlayerConfig, RoleHangPos, Weapon, WeaponHangPos>();
+    Register<AttackBulletManager, BodyBullet, Bullet, EnemyBullet, SkillDataComp>();
+    Register<AttackEffect, EffectAutoDestory, EftAotoDestroy, SkillEftHideOnDisappear>();
+    Register<BuffConfig, FollowTarget, PlayerAddProp, RescueFollowTarget, RescueWiggle>();
 
     // gameplay/enemies
     Register<Enemy, EnemyAI, EnemyConfig, EnemyGeneratorTrigger, EnemyNodeGenerator, Scanner>();
 
     // gameplay/camera
+    Register<CameraCtr, RoleFollowTarget, ShakeCamera, SkillShake>();
 
     // gameplay/input
 

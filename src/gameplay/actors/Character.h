@@ -4,7 +4,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
