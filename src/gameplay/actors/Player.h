@@ -31,6 +31,9 @@ public:
     /// While a skill's motion runs, a drag plays no walk clip, nothing fires, and nothing knocks the player back.
     enum class DragMoveAnim { walk = 1, skillMotion = 2 };
 
+    /// The energy at which a release fires the ultimate.
+    static constexpr float FullEnergy = 100;
+
     /// The weapon has a knock-down volume, and it is on.
     static inline bool IsHitDownActive = true;
 

@@ -95,7 +95,7 @@ void Player::ResetZoomInWeapon() {
 void Player::SetWeaponScale(float scale) { weapon->SetWeaponScale(scale); }
 
 void Player::AddInfEnergy() {
-    GameData::Singleton().SetEnergy(GameData::FullEnergy, true);
+    GameData::Singleton().SetEnergy(FullEnergy, true);
     isInfEnergy = true;
 }
 

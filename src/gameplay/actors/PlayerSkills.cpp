@@ -21,7 +21,7 @@ void Player::UseSkill() {
     if (!IsStart() || state == PlayerState::hitback || skillCD > 0 || dragMoveAnim == DragMoveAnim::skillMotion || !row)
         return;
 
-    const int skillId = energy >= GameData::FullEnergy ? row->m_skill1 : row->m_skill2;
+    const int skillId = energy >= FullEnergy ? row->m_skill1 : row->m_skill2;
     if (const auto* skill = GameDataManager::Instance().t_skillContainer.GetBean(skillId)) {
         SetSkillSingTime(skillId, skill->m_singTime);
         SetSkillCD(skill->m_cd);
@@ -47,7 +47,7 @@ void Player::ResetSkillSingTime(int skillId) {
 
     // The bar may also have filled while an ordinary skill wound up; that energy is not spent yet.
     const bool isUltimate = skillId > 0 && weapon->weaponConfig && skillId == weapon->weaponConfig->m_skill1;
-    if (!isUltimate || energy < GameData::FullEnergy) return;
+    if (!isUltimate || energy < FullEnergy) return;
     if (!isInfEnergy) GameData::Singleton().SetEnergy(0, true);
     if (CameraCtr* camera = CameraCtr::Singleton(); camera && state != PlayerState::invalid) camera->MoveUp(skillId);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/player/GameData.h"
 #include "data/tables/GameDataManager.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
@@ -138,11 +137,11 @@ void Weapon::ActiveDazhao(bool isOn) { SetActive(energyObj, isOn); }
 void Weapon::SetEnergy(float energy, bool isAnim) {
     if (energyObj) {
         energy = std::max(LeastShownEnergy, energy);
-        energyObj->SetLocalScale({std::min(energy / GameData::FullEnergy, 1.0f), 1, 1});
+        energyObj->SetLocalScale({std::min(energy / Player::FullEnergy, 1.0f), 1, 1});
     }
     if (!weaponRender) return;
 
-    const float emptiness = (GameData::FullEnergy - energy) / GameData::FullEnergy;
+    const float emptiness = (Player::FullEnergy - energy) / Player::FullEnergy;
     Tweens::Clear(energyTimer);
     if (isAnim) {
         const float shown = weaponRender->GetFloat(FlowValue);
