@@ -38,7 +38,8 @@ public:
     void Add(const ShapeRecipe& shape, const Placement& parent) {
         const Surface surface = shape.BuildSurface();
         for (const Placement& copy : CopiesOf(shape)) {
-            for (const ShapeRecipe& member : shape.shapes) Add(member, parent * copy);
+            if (shape.shapes)
+                for (const ShapeRecipe& member : *shape.shapes) Add(member, parent * copy);
             AddSurface(shape, surface, parent * copy);
         }
     }

@@ -33,7 +33,7 @@ void ShapeRecipe::Describe(Fields& fields) {
     fields("color", color)("shade", shade)("glow", glow)("slot", slot)("sideSlot", sideSlot).RejectUnknown();
 
     const std::array kinds{box.has_value(),  sphere.has_value(), capsule.has_value(), cylinder.has_value(),
-                           cone.has_value(), torus.has_value(),  prism.size() >= 3,   !shapes.empty()};
+                           cone.has_value(), torus.has_value(),  prism.size() >= 3,   shapes.has_value()};
     fields.Check(std::ranges::count(kinds, true) == 1,
                  "expected exactly one of box, sphere, capsule, cylinder, cone, torus, prism and shapes");
     fields.Check(IsPositive(box) && IsPositive(sphere) && IsPositive(capsule) && IsPositive(cylinder) &&

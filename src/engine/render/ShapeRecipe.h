@@ -16,7 +16,7 @@ struct ShapeRecipe {
     std::optional<Vec3> box, sphere;
     std::optional<Vec2> capsule, cylinder, cone, torus;
     std::vector<Vec2> prism;
-    std::vector<ShapeRecipe> shapes;
+    std::optional<std::vector<ShapeRecipe>> shapes;
 
     float round = 0;
     float tip = 0;
