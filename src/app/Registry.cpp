@@ -95,7 +95,7 @@ void RegisterGameTypes() {
     Register<BridgeAdornManager, ChangeMatMono, LavaChangeMat>();
 
     // gameplay/actors
-    Register<Player, PlayerConfig, RoleHangPos, Weapon, WeaponHangPos>();
+    Register<PlayerConfig, RoleHangPos, Weapon, WeaponHangPos>();
     Register<AttackBulletManager, BodyBullet, Bullet, EnemyBullet, SkillDataComp>();
     Register<AttackEffect, EffectAutoDestory, EftAotoDestroy, SkillEftHideOnDisappear>();
     Register<BuffConfig, FollowTarget, PlayerAddProp, RescueFollowTarget, RescueWiggle>();
@@ -104,7 +104,7 @@ void RegisterGameTypes() {
     Register<Enemy, EnemyAI, EnemyConfig, EnemyGeneratorTrigger, EnemyNodeGenerator, Scanner>();
 
     // gameplay/camera
-    Register<CameraCtr, RoleFollowTarget, ShakeCamera, SkillShake>();
+    Register<RoleFollowTarget, ShakeCamera, SkillShake>();
 
     // gameplay/input
 
