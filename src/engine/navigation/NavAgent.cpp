@@ -120,6 +120,7 @@ void NavAgent::Steer() {
 void NavAgent::Survey(Vec3 position) {
     const float validRange = edges ? (NavEdges::Range - EdgeReach) / 2 : ArrivalReach;
     if (surveyedVersion == NavMesh::Version() && Distance(position, surveyedAt) < validRange) return;
+    if (surveyedVersion != NavMesh::Version()) stepsSincePlan = StepsBetweenPlans;
     edges = NavMesh::EdgesNear(position);
     surveyedAt = position;
     surveyedVersion = NavMesh::Version();

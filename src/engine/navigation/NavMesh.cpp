@@ -25,7 +25,7 @@ constexpr int TilesInOneUpdate = 3;
 
 /// How far from the mesh a point may lie and still be on it, and how far to look for the place nearest to a goal.
 constexpr Vec3 StandingReach{0.6f, 0.5f, 0.6f};
-constexpr Vec3 GoalReach{8, 4, 8};
+constexpr std::array GoalReaches{Vec3{2, 2, 2}, Vec3{32, 8, 32}};
 
 struct State {
     State() {
@@ -128,7 +128,8 @@ NavPath FindPath(Vec3 from, Vec3 to) {
     const Spot start = Under(from);
     if (!start.polygon) return {};
     Spot goal = Under(to);
-    if (!goal.polygon) goal = Nearest(to, GoalReach);
+    for (const Vec3 reach : GoalReaches)
+        if (!goal.polygon) goal = Nearest(to, reach);
     if (!goal.polygon) return {};
     if (IsInPlainSight(start, goal)) return {{goal.point}, 1};
 

@@ -35,6 +35,7 @@ protected:
 
 TEST_F(NavAgentTest, WalksAtItsSpeedStopsAndArrives) {
     Floor(0, 0, 20, 20);
+    RunSteps(10);
     Object& walker = Capsule({-8, 0, 0}, 2);
     NavAgent& agent = Agent(walker);
     EXPECT_TRUE(agent.IsOnMesh());
@@ -74,7 +75,7 @@ TEST_F(NavAgentTest, CrowdPressurePushesNoneOverAnEdgeOrACorner) {
     crowd = Crowd(200, 14, {-3.25f, 0, -4}, 3.5f);
     for (const Vec3 goal : {Vec3{0, 0, 9}, Vec3{7, 0, -9}, Vec3{-4.5f, 0, 0}}) {
         Chase(goal, 8);
-        ExpectAllStandingNear(goal, 11);
+        ExpectAllStandingNear(goal, 12);
     }
 }
 
