@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Panel.h"
+
+/// The folders of components and pictures under the resource folder "UI/". docs/formats/ui.md describes them.
+namespace engine::ui::Packages {
+
+/// False when there is no such package. Its items are read when they are first used.
+bool Load(std::string_view package);
+bool IsLoaded(std::string_view package);
+/// Objects already made keep their pictures.
+void Unload(std::string_view package);
+
+/// What a loader or a button's icon takes to show an item.
+std::string ItemUrl(std::string_view package, std::string_view item);
+
+/// A new component, without a parent. Nothing when there is no such item; a `ContentError` when it is malformed.
+Panel* Create(std::string_view package, std::string_view component);
+/// For use during play: a fault is reported, and gives nothing.
+Panel* TryCreate(std::string_view package, std::string_view component);
+
+}  // namespace engine::ui::Packages

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Whether a pressed object moves.
+enum class TapAnim { no, scale };
