@@ -11,6 +11,7 @@
 
 namespace engine::ui {
 class Object;
+struct Event;
 }
 
 /// The one place where touches, mouse buttons and keys enter the game. Gestures that concern the UI stop here.
@@ -28,6 +29,7 @@ public:
     using KeyCallback = engine::Delegate<void(engine::Key)>;
     using KeyDownCallback = KeyCallback;
     using ZoomCallback = engine::Delegate<void(float zoomValue, float deltaTime)>;
+    using OnUITouchCallBack = engine::Delegate<void(engine::ui::Object&)>;
 
     /// Makes the gesture recognisers and listens to them.
     void Init();
@@ -69,12 +71,25 @@ public:
     void UnRegisterKeyHandle(const KeyCallback& handler) { onKey.Remove(handler); }
     void UnRegisterKeyDownHandle(const KeyDownCallback& handler) { onKeyDown.Remove(handler); }
 
+    /// The handler hears when a moving finger comes onto a UI object whose name contains `name`.
+    void RegisterUITouchMoveHandle(const std::string& name, const OnUITouchCallBack& handler);
+    void UnRegisterUITouchMoveHandle(const std::string& name, const OnUITouchCallBack& handler);
+    /// The object follows the finger for as long as any such handler is registered.
+    void RegisterTouchFollow(engine::ui::Object& follower);
+    void UnRegisterTouchFollow() { uiFollowObj = nullptr; }
+
     bool IsTouchUI() const;
+    engine::ui::Object* GetUITouchTarget() const;
     engine::Vec2 MousePosition() const { return engine::Input::MousePosition(); }
     void setPinchFalse() { isPinch = false; }
     void SendMouseDown(engine::Vec2 position) const;
 
 private:
+    struct UITouchHandlers {
+        std::string keyWord;
+        engine::Multicast<void(engine::ui::Object&)> callBacks;
+    };
+
     template <class Signature>
     static void AddOnce(engine::Multicast<Signature>& list, const engine::Delegate<Signature>& handler) {
         list.Remove(handler);
@@ -88,9 +103,10 @@ private:
     void OnFingerDown(const engine::FingerEvent& event);
     void OnFingerUp(const engine::FingerEvent& event);
 
+    void handleUITouch(const engine::ui::Event& event);
+
     void PollMouse(float deltaTime);
     void PollZoom(float deltaTime);
-    void PollKeys();
 
     engine::Multicast<void(const engine::DragGesture&)> drapEvt;
     engine::Multicast<void()> drapEndEvt;
@@ -104,6 +120,10 @@ private:
     engine::Multicast<void(int, engine::Vec2, float, float, float)> onMouse;
     engine::Multicast<void(engine::Key)> onKey, onKeyDown;
     engine::Multicast<void(float, float)> onZoom;
+
+    std::vector<UITouchHandlers> uiTouchCallBacks;
+    engine::Ref<engine::ui::Object> uiFollowObj;
+    engine::Ref<engine::ui::Object> OldTouchObj;
 
     bool isInit = false;
     bool isDrap = false;         ///< The current drag began off the UI.
