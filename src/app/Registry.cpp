@@ -49,6 +49,9 @@
 #include "gameplay/flow/LevelGoldMono.h"
 #include "gameplay/flow/LevelPassTrigger.h"
 #include "gameplay/flow/StartDoorMono.h"
+#include "gameplay/input/Click.h"
+#include "gameplay/input/FingerCtr.h"
+#include "gameplay/input/Joystick.h"
 #include "gameplay/level/AlwaysUp.h"
 #include "gameplay/level/BridgeAdornManager.h"
 #include "gameplay/level/BridgeSetParent.h"
@@ -107,6 +110,7 @@ void RegisterGameTypes() {
     Register<RoleFollowTarget, ShakeCamera, SkillShake>();
 
     // gameplay/input
+    Register<Click, FingerCtr, Joystick>();
 
     // gameplay/dev
     Register<BodyMove, ClickToTest, TestAnim, TestEnergy, TestMove, TestPath, TestPlayer, TestRay, TestStart>();

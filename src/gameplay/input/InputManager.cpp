@@ -27,7 +27,7 @@ void Subscribe(InputManager* hub, Method route) {
 void InputManager::Init() {
     if (isInit) return;
     isInit = true;
-    ResHelper::InstantiateResourcesModel("Gestures");
+    ResHelper::InstantiateResourcesModel("Prefab/Gestures");
     Gestures::SetGlobalFilter({this, &InputManager::GlobalTouchFilter});
     Subscribe<DragRecogniser>(this, &InputManager::OnDrag);
     Subscribe<PinchRecogniser>(this, &InputManager::OnPinch);
