@@ -115,6 +115,7 @@ private:
     void PlacePlayerAndCamera(engine::Vec3 start);
     void FollowPlayer();
     static void ShowResult(int page);
+    static void TellMainWindow(int message);
 
     engine::Ref<Player> player;
     ObjectRef brakRoot;  ///< Holds all level objects.
