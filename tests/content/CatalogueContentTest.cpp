@@ -66,7 +66,8 @@ TEST_F(CatalogueContentTest, TheStartSceneIsSetForPlayers) {
     // Under the longest level there can be, wherever its zones turn.
     Vec3 reach = Zero;
     const Bounds killVolume = Scene::Find<HandleDeadUITrigger>()->Object().Get<Collider>()->WorldBounds();
-    for (const std::string& zone : AllZones()) reach = glm::max(reach, glm::abs(Copy("Level/" + zone).Find("end")->Position()));
+    for (const std::string& zone : AllZones())
+        reach = glm::max(reach, glm::abs(Copy("Level/" + zone).Find("end")->Position()));
     reach = 3.0f * (reach + Vec3{10, 0, 10});
     EXPECT_TRUE(killVolume.low.x < -reach.x && killVolume.high.x > reach.x);
     EXPECT_TRUE(killVolume.low.z < -20 && killVolume.high.z > reach.z);
@@ -84,7 +85,7 @@ TEST_F(CatalogueContentTest, EachKindOfEnemyHasItsClipsAndItsDeathEffect) {
         SCOPED_TRACE(kind);
         SceneObject& enemy = Copy("Enemy/" + kind);
         using namespace EnemyClips;
-        for (const std::string_view clip : {Stand, Enter, Walk, Down, Struggle})
+        for (const std::string_view clip : {Stand, Enter, Walk, EnemyClips::Down, Struggle})
             EXPECT_TRUE(enemy.GetInChildren<Animation>()->State(clip)) << clip;
         EXPECT_TRUE(Exists("Prefab/Effect/" + enemy.Get<EnemyConfig>()->dieEftName + ".json"));
     }

@@ -3,6 +3,7 @@
 #include "data/player/GameData.h"
 #include "data/tables/GameDataManager.h"
 #include "engine/Engine.h"
+#include "engine/core/Clock.h"
 #include "framework/ads/AdSdkManager.h"
 #include "framework/ads/AdsIDs.h"
 #include "framework/ads/EngageHelper.h"
