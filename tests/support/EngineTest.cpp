@@ -1,8 +1,6 @@
 #include "support/EngineTest.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 
 #include "app/Registry.h"
 #include "engine/Engine.h"
@@ -12,24 +10,13 @@
 
 using namespace engine;
 
-namespace {
-
-std::string MakeTemporaryFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "brak-test-XXXXXX";
-    return mkdtemp(pattern.data());
-}
-
-}  // namespace
-
-EngineTest::EngineTest() : folder(MakeTemporaryFolder()) {
+EngineTest::EngineTest() {
     using namespace std::chrono;
     Clock::UseVirtualWallClock(sys_days(2030y / January / 15) + 12h);
     Log::Listeners().Add({this, [this](Log::Level, std::string_view line) { log.emplace_back(line); }});
     Engine::Start(Resources::DefaultFolder());
     RegisterGameTypes();
 }
-
-EngineTest::~EngineTest() { std::filesystem::remove_all(folder); }
 
 void EngineTest::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) Engine::RunFrame(1.0 / FramesPerSecond);

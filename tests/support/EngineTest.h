@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "playtest/TemporaryFolder.h"
 
 /// The real engine with the shipped resources and an empty scene, on a virtual clock of 60 frames a second.
 /// The engine starts once a process: run tests through CTest, or one at a time.
 class EngineTest : public testing::Test, public engine::Tracked {
 protected:
     EngineTest();
-    ~EngineTest() override;
 
     static void RunFrames(int count);
     static void RunSeconds(double seconds);
@@ -37,7 +37,8 @@ protected:
     static std::string TestFile(const std::string& path);
 
     static constexpr int FramesPerSecond = 60;
-    const std::string folder;  ///< Empty at the start, and removed at the end.
+    const TemporaryFolder scratch;
+    const std::string folder = scratch.Path();
     std::vector<std::string> log;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "framework/core/EventDispatcher.h"
 #include "gameplay/actors/Player.h"
 
 using namespace engine;
@@ -12,23 +13,24 @@ constexpr int TheFinger = 0;
 
 }  // namespace
 
+Stage::Stage() {
+    EventDispatcher::Singleton().AddListener(EventLevelID::BigLevelPass, {this, [this](int, const std::any&) { ++wins; }});
+}
+
 int Stage::FramesIn(double seconds) const { return static_cast<int>(std::lround(seconds * framesPerSecond)); }
 
 void Stage::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         Engine::RunFrame(1.0 / framesPerSecond);
-        CountOutcomes();
+        CountEndedRuns();
     }
 }
 
 void Stage::RunSeconds(double seconds) { RunFrames(FramesIn(seconds)); }
 
-/// A run ends with the player dead, or with the level passed.
-void Stage::CountOutcomes() {
-    const Player* player = Player::Singleton();
-    if (!player || std::exchange(wasPlaying, player->IsStart()) == false || wasPlaying) return;
-    const bool isLost = player->state == Player::PlayerState::dead || player->Object().Position().y < Player::FallLine;
-    ++(isLost ? deaths : wins);
+void Stage::CountEndedRuns() {
+    const bool isPlaying = Player::Singleton() && Player::Singleton()->IsStart();
+    if (std::exchange(wasPlaying, isPlaying) && !isPlaying) ++runsEnded;
 }
 
 void Stage::Press(Vec2 at) {

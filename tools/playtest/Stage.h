@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 /// A command that cannot be done.
 struct PlaytestError : std::runtime_error {
@@ -10,13 +11,15 @@ struct PlaytestError : std::runtime_error {
 };
 
 /// All that a player can do to the running game: let time pass, and use one finger. Points are screen points.
-class Stage {
+class Stage : public engine::Tracked {
 public:
+    Stage();
+
     int framesPerSecond = 60;
 
     /// Levels won and lives lost so far.
     int Wins() const { return wins; }
-    int Deaths() const { return deaths; }
+    int Deaths() const { return runsEnded - wins; }
 
     void RunFrames(int count);
     void RunSeconds(double seconds);
@@ -39,11 +42,11 @@ public:
 
 private:
     int FramesIn(double seconds) const;
-    void CountOutcomes();
+    void CountEndedRuns();
 
     engine::Vec2 point{};
     bool isDown = false;
     int wins = 0;
-    int deaths = 0;
+    int runsEnded = 0;
     bool wasPlaying = false;
 };

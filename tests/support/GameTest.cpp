@@ -1,0 +1,54 @@
+#include "support/GameTest.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "data/player/GameData.h"
+#include "data/player/SaveDocument.h"
+#include "engine/core/Clock.h"
+#include "engine/device/Preferences.h"
+#include "engine/core/Text.h"
+#include "playtest/Screens.h"
+#include "playtest/bot/Bot.h"
+
+using namespace engine;
+
+Session& GameTest::Game() { return session ? *session : session.emplace(options, clock); }
+
+Json GameTest::State() { return Json::Parse(Game().State(), "state"); }
+
+bool GameTest::IsShown(const std::string& window) {
+    Game();
+    return std::ranges::count(Screens::ShownWindows(), window) > 0;
+}
+
+bool GameTest::BotUntil(const std::function<bool()>& isDone, double seconds) {
+    Bot bot(Game().stage);
+    for (const double end = Clock::RealTime() + seconds; !isDone() && Clock::RealTime() < end;) bot.Step();
+    const bool result = isDone();
+    if (Game().stage.IsFingerDown()) Play("up");
+    return result;
+}
+
+bool GameTest::WaitUntil(const std::function<bool()>& isDone, double seconds) {
+    Stage& stage = Game().stage;
+    for (const double end = Clock::RealTime() + seconds; !isDone() && Clock::RealTime() < end;) stage.RunFrames(1);
+    return isDone();
+}
+
+Json GameTest::PlayEarlierRun(const std::string& script) {
+    std::string command = fmt::format("{} --data-dir {} --seed {} --clock {}", ProgramPath("playtest"), folder, *options.seed, clock);
+    for (const std::string& assignment : options.overrides) command += " --set '" + assignment + "'";
+    const ProgramResult result = RunCommand(command + " -", folder, script + "\nstate");
+    if (result.exitCode != 0) throw PlaytestError("the earlier run failed: " + result.err);
+    return Json::Parse(Split(Trimmed(result.out), '\n').back(), "state");
+}
+
+void GameTest::WriteSave(const std::map<int, int>& values) {
+    Preferences::Open(folder);
+    SaveDocument::Set("intData", values);
+    ArchiveManager::Singleton().Save(GameData::userId);
+    ArchiveManager::Singleton().Clear();
+    Preferences::Close();
+}
