@@ -1,5 +1,7 @@
 #include "playtest/Monkey.h"
 
+#include <array>
+
 #include "engine/core/Clock.h"
 #include "engine/render/Screen.h"
 #include "engine/sdk/AdStandIn.h"
@@ -9,9 +11,10 @@ using namespace engine;
 
 void Monkey::Play(double seconds) {
     // Listed as often as each is to happen.
-    static constexpr std::array whims{&Monkey::TapAnywhere,  &Monkey::PressAButton, &Monkey::PressAButton, &Monkey::PressAButton,
-                                      &Monkey::PressAButton, &Monkey::DragAbout,    &Monkey::DragAbout,    &Monkey::Advance,
-                                      &Monkey::Advance,      &Monkey::Advance,      &Monkey::LoseFocus,    &Monkey::ChangeAds,
+    static constexpr std::array whims{&Monkey::TapAnywhere,  &Monkey::PressAButton, &Monkey::PressAButton,
+                                      &Monkey::PressAButton, &Monkey::PressAButton, &Monkey::DragAbout,
+                                      &Monkey::DragAbout,    &Monkey::Advance,      &Monkey::Advance,
+                                      &Monkey::Advance,      &Monkey::LoseFocus,    &Monkey::ChangeAds,
                                       &Monkey::Idle};
     stage.SetFocus(true);
     const double end = Clock::GameTime() + seconds;
