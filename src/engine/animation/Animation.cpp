@@ -59,6 +59,7 @@ bool Animation::CrossFade(std::string_view name, float seconds) {
     if (state != playing) {
         Stop();
         playing = state;
+        if (IsLive()) Audio::Play(state->Clip().sound);
         if (isOffbeat && state->wrapMode == WrapMode::Loop)
             state->SetNormalizedTime(Fraction(static_cast<float>(Object().Id() % 1000) * std::numbers::phi_v<float>));
     }

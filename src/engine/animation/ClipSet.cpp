@@ -31,6 +31,7 @@ void Inherit(AnimationClip& clip, const ClipSet& set, const Json& name) {
     if (model == set.clips.end()) name.Fail("there is no earlier clip \"" + name.Text() + "\"");
     clip.length = model->length;
     clip.wrap = model->wrap;
+    clip.sound = model->sound;
     for (const auto& track : model->tracks) SetTrack(clip, track);
 }
 
@@ -48,7 +49,7 @@ AnimationClip ReadClip(ClipSet& set, const std::string& name, const Json& json) 
         for (const Json& model : like->Items()) Inherit(clip, set, model);
 
     KeyBlend blend = KeyBlend::Smooth;
-    fields("length", clip.length)("wrap", clip.wrap)("blend", blend).RejectUnknown();
+    fields("length", clip.length)("wrap", clip.wrap)("sound", clip.sound)("blend", blend).RejectUnknown();
     fields.Check(clip.length > 0, "a clip's length is above 0");
     for (const auto& [key, keys] : tracks)
         SetTrack(clip, {FindOrAddChannel(set, key, keys), {keys, blend, clip.wrap == WrapMode::Loop}});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/Curve.h"
+#include "engine/audio/Audio.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ struct AnimationClip {
     float length = 1;  ///< Seconds.
     WrapMode wrap = WrapMode::Once;
     std::vector<Track> tracks;
+    Asset<AudioClip> sound;  ///< Heard as the clip starts.
 };
 
 /// The clips of one rig, shared by every figure built on it. docs/formats/animation.md describes the format.

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/animation/Animation.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/resources/Template.h"
@@ -101,6 +102,14 @@ TEST_F(AudioTest, TheSynthesisedCoinRingsOnTheNoteOfItsRecipe) {
     Assets::Load<Template>("Audio/sound_eat_gold")->Instantiate().Get<AudioSource>()->Play();
     Audio::Render(0.1f);
     EXPECT_NEAR(Frequency(Audio::Render(0.1f)), 1760, 20);
+}
+
+TEST_F(AudioTest, AnEnemyIsHeardAsItIsKnockedDown) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    Animation& enemy = *Make(R"({"include": "Prefab/Figure/plain"})").Get<Animation>();
+    EXPECT_LT(Peak(Audio::Render(0.1f)), Audible);
+    enemy.CrossFade("down", 0.5f);
+    EXPECT_GT(Peak(Audio::Render(0.1f)), Audible);
 }
 
 TEST_F(AudioTest, ACutOrForeignWavFileIsRefused) {
