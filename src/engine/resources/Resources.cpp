@@ -4,6 +4,7 @@
 #include <map>
 #include <ranges>
 #include <set>
+#include <utility>
 
 #include "engine/core/Files.h"
 #include "engine/core/Immortal.h"
@@ -57,8 +58,7 @@ std::string DefaultFolder() {
 void Open(const std::string& folder) {
     std::error_code error;
     if (!fs::is_directory(folder, error)) throw ContentError("there are no resources in " + folder);
-    Immortal<State>().folder = folder;
-    Mount(FolderSource(folder));
+    if (std::exchange(Immortal<State>().folder, folder) != folder) Mount(FolderSource(folder));
 }
 
 const std::string& Folder() { return Immortal<State>().folder; }

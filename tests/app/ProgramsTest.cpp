@@ -1,0 +1,90 @@
+#include <algorithm>
+
+#include "engine/core/Files.h"
+#include "engine/device/Preferences.h"
+#include "support/EngineTest.h"
+#include "support/Program.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+struct Programs : EngineTest {
+    /// With no display, and from a folder that has nothing to do with the game.
+    ProgramResult Run(const std::string& program, const std::string& arguments, const std::string& input = {}) {
+        return RunCommand("cd " + folder + " && env -u DISPLAY -u WAYLAND_DISPLAY XDG_DATA_HOME=" + folder + " " +
+                              ProgramPath(program) + " " + arguments,
+                          folder, input);
+    }
+
+    static void ExpectOneLine(const ProgramResult& result, const std::string& message) {
+        EXPECT_GT(result.exitCode, 0) << message;
+        EXPECT_THAT(result.err, HasSubstr(message));
+        EXPECT_EQ(std::ranges::count(result.err, '\n'), 1) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+};
+
+TEST_F(Programs, ABadOptionGetsOneClearLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"--loud", "--loud"},
+        {"--size 540", "--size"},
+        {"--size 0x9999999999", "--size"},
+        {"--seed -1", "--seed"},
+        {"--set IsDebug", "expected Component.field=VALUE"},
+        {"--set Nothing.x=1", "no component \"Nothing\""},
+        {"--set DebugTool.x=1", "--set DebugTool.x=1: unknown field \"x\""},
+        {"--set DebugTool.IsDebug=maybe", "expected true or false"},
+        {"--resources nowhere", "there are no resources in nowhere"},
+        {"--resources .", "is missing"},
+        {"--data-dir /dev/null/x", "/dev/null/x"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        ExpectOneLine(Run("brak", arguments), message);
+        ExpectOneLine(Run("playtest", arguments + " -"), message);
+    }
+    ExpectOneLine(Run("playtest", "--clock noon -"), "--clock");
+    ExpectOneLine(Run("playtest", "gone.txt"), "gone.txt");
+    ExpectOneLine(Run("brak", ""), "there is no display");
+    EXPECT_THAT(Run("brak", "--version").out, HasSubstr("Brak 1."));
+}
+
+TEST_F(Programs, ACommandThatCannotBeDoneEndsTheScriptWithItsLine) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"jump", "unknown command \"jump\""},
+        {"wait", "expected: wait SECONDS"},
+        {"wait nan", "expected a number"},
+        {"up", "the finger is not down"},
+        {"tap MainWindow/nothing", "no window that is shown has"},
+        {"tap MainWindow/main/noadBtn", "MainWindow/main/noadBtn is hidden"},
+        {"shot /dev/null/x.png", "cannot write"},
+    };
+    for (const auto& [command, message] : cases)
+        ExpectOneLine(Run("playtest", "-", "# a comment\n\n" + command + "\nstate"), "line 3: " + message);
+}
+
+TEST_F(Programs, ASecondGameOnTheSameDataFolderIsRefused) {
+    engine::Preferences::Open(folder + "/brak");
+    ExpectOneLine(Run("brak", ""), folder + "/brak");
+}
+
+TEST_F(Programs, TheSameSeedPlaysTheSameGameWithOrWithoutPictures) {
+    const std::string rest = "bot 1\nstate\nmonkey 30\nstate";
+    const ProgramResult first = Run("playtest", "--seed 5 -", "wait 1\nshot home.png\n" + rest);
+    EXPECT_EQ(first.exitCode, 0);
+    EXPECT_EQ(first.err, "");
+    EXPECT_THAT(engine::ReadFile(folder + "/home.png").value_or(""), testing::StartsWith("\x89PNG"));
+    EXPECT_EQ(Run("playtest", "--seed 5 -", "wait 1\n" + rest).out, first.out);
+    EXPECT_NE(Run("playtest", "--seed 6 -", "wait 1\n" + rest).out, first.out);
+}
+
+TEST_F(Programs, TheRealWindowIsPlayedWithTheMouseAndSavesWhenItIsEnded) {
+    const ProgramResult result =
+        RunCommand("xvfb-run -a -s '-screen 0 1280x1100x24' bash " + TestFile("app/real-window.sh") + " " +
+                       ProgramPath("brak") + " " + folder,
+                   folder);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_THAT(engine::ReadFile(folder + "/preferences.json").value_or(""), HasSubstr("999999_allcfg_raw"));
+}
+
+}  // namespace

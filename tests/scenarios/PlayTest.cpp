@@ -1,0 +1,139 @@
+#include "engine/core/Clock.h"
+#include "gameplay/actors/Player.h"
+#include "gameplay/flow/BrakGameCtr.h"
+#include "gameplay/flow/EndDoorMono.h"
+#include "gameplay/flow/LevelGoldMono.h"
+#include "gameplay/flow/LevelPassTrigger.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int ThreeZoneLevel = 3;
+constexpr int GoldLevel = 5;
+
+struct Playing : GameTest {
+    int Read(const char* key) { return State()[key].Int(); }
+    Vec3 PlayerPosition() { return engine::Read<Vec3>(State()["player"]["pos"]); }
+
+    /// One finger: from the home page or from mid-level, sideways over the edge, to the fail page.
+    void WalkOffTheEdge() {
+        Play("down 270 600\nmove 500 600 0.1");
+        ASSERT_TRUE(WaitUntil([&] { return !State()["touchable"].Bool(); }, 20));
+        Play("up");
+        ASSERT_TRUE(WaitUntil([&] { return IsShown("GameEndWindow"); }, 2));
+        Play("wait 1.5");
+        EXPECT_TRUE(State()["touchable"].Bool());
+    }
+};
+
+TEST_F(Playing, TheFirstTouchStartsTheRunAndGoesOnToSteer) {
+    Play("wait 1");
+    EXPECT_EQ(State()["run"].Text(), "Ready");
+    const Vec3 start = PlayerPosition();
+    Play("down 270 600\nmove 270 450 0.1\nwait 0.5");
+    EXPECT_EQ(State()["run"].Text(), "Running");
+    EXPECT_EQ(Read("page"), 1);
+    EXPECT_GT(PlayerPosition().z, start.z + 1);
+
+    Play("focus 0\nfocus 1\nwait 1");
+    const Vec3 stopped = PlayerPosition();
+    Play("wait 0.3");
+    EXPECT_THAT(PlayerPosition(), IsNear(stopped, 0.05f));
+}
+
+TEST_F(Playing, ClearingASubLevelOpensItsDoorAndShowsItsGold) {
+    Play("wait 2");
+    const LevelPassTrigger& trigger = *Scene::Find<LevelPassTrigger>();
+    const int crowd = Read("enemies");
+    ASSERT_GT(crowd, 0);
+    EXPECT_TRUE(trigger.endDoor->Object().IsActive());
+    EXPECT_FALSE(trigger.levelGold->Object().IsActive());
+
+    ASSERT_TRUE(BotUntil([&] { return Read("enemies") == 0; }, 120));
+    EXPECT_EQ(Read("kills"), crowd);
+    EXPECT_FALSE(trigger.endDoor->Object().IsActive());
+    EXPECT_TRUE(trigger.levelGold->Object().IsActive());
+
+    ASSERT_TRUE(BotUntil([&] { return Read("subLevel") == 1 && Read("enemies") > 0 && Read("gold") > 0; }, 60));
+}
+
+TEST_F(Playing, AThreeSubLevelLevelIsWonAndTheNextOneWaits) {
+    StartAtLevel(ThreeZoneLevel);
+    ASSERT_TRUE(BotUntil([&] { return Read("subLevel") == 2; }, 600));
+    EXPECT_EQ(Read("wins"), 0);
+    Play("bot 1");
+    EXPECT_EQ(Read("wins"), 1);
+    EXPECT_EQ(Read("level"), ThreeZoneLevel + 1);
+    EXPECT_EQ(Read("page"), 0);
+}
+
+TEST_F(Playing, AfterAFallAVideoContinuesAtTheCurrentSubLevel) {
+    ASSERT_TRUE(BotUntil([&] { return Read("subLevel") == 1; }, 300));
+    const int deaths = Read("deaths");
+    const int kills = Read("kills");
+    WalkOffTheEdge();
+    EXPECT_EQ(Read("deaths"), deaths + 1);
+
+    Play("tap GameEndWindow/continueBtn\nwait 0.2");
+    EXPECT_EQ(State()["run"].Text(), "Running");
+    EXPECT_EQ(Read("subLevel"), 1);
+    EXPECT_GE(Read("kills"), kills);
+    EXPECT_THAT(PlayerPosition(), IsNear(BrakGameCtr::Singleton().birthList[1]->Position(), 0.3f));
+    Play("bot 1");
+    EXPECT_EQ(Read("level"), 2);
+}
+
+TEST_F(Playing, ASkippedVideoChangesNothingAndAFailedOneRestartsTheLevel) {
+    Play("wait 2");
+    const int crowd = Read("enemies");
+    ASSERT_TRUE(BotUntil([&] { return Read("subLevel") == 1; }, 300));
+    WalkOffTheEdge();
+    Play("ads skip\ntap GameEndWindow/continueBtn\nwait 1");
+    EXPECT_TRUE(IsShown("GameEndWindow"));
+
+    Play("ads fail\ntap GameEndWindow/continueBtn\nwait 2");
+    EXPECT_FALSE(IsShown("GameEndWindow"));
+    EXPECT_EQ(Read("level"), 1);
+    EXPECT_EQ(Read("subLevel"), 0);
+    EXPECT_EQ(Read("page"), 0);
+    EXPECT_EQ(Read("enemies"), crowd);
+}
+
+TEST_F(Playing, ALostGoldLevelLeadsToExactlyTheNext) {
+    StartAtLevel(GoldLevel);
+    Play("wait 1");
+    WalkOffTheEdge();
+    EXPECT_THROW(Play("tap GameEndWindow/continueBtn"), PlaytestError);
+    EXPECT_THROW(Play("tap GameEndWindow/restartBtn"), PlaytestError);
+    Play("wait 5\ntap GameEndWindow/goldNextBtn\nwait 2");
+    EXPECT_EQ(Read("level"), GoldLevel + 1);
+    EXPECT_EQ(Read("page"), 0);
+    EXPECT_EQ(Read("wins"), 0);
+}
+
+TEST_F(Playing, QuittingAndComingBackKeepsTheLevelTheGoldAndTheWeapon) {
+    const Json left = PlayEarlierRun("bot 3");
+    EXPECT_GT(left["gold"].Int(), 0);
+    EXPECT_GT(left["weapon"].Int(), 1);
+    EXPECT_EQ(Read("level"), 4);
+    for (const char* key : {"gold", "weapon"}) EXPECT_EQ(Read(key), left[key].Int()) << key;
+}
+
+struct AtAFrameRate : Playing, testing::WithParamInterface<int> {};
+
+/// Walking and falling go by time. Only the glide after a release goes by frames.
+TEST_P(AtAFrameRate, AWalkCoversTheSameWayAndALevelCanBeWon) {
+    Game().stage.framesPerSecond = GetParam();
+    Play("wait 2\ndown 270 700\nmove 270 400 0\nwait 0.5");
+    const float from = PlayerPosition().z;
+    Play("wait 0.5");
+    const float speed = Player::Singleton()->movingSpeed;
+    EXPECT_NEAR(PlayerPosition().z - from, speed / 2, speed * Clock::PhysicsStep + 0.01f);
+    Play("bot 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(, AtAFrameRate, testing::Values(30, 60, 144), testing::PrintToStringParamName());
+
+}  // namespace
