@@ -14,14 +14,17 @@ constexpr int TheFinger = 0;
 }  // namespace
 
 Stage::Stage() {
-    EventDispatcher::Singleton().AddListener(EventLevelID::BigLevelPass, {this, [this](int, const std::any&) { ++wins; }});
+    EventDispatcher::Singleton().AddListener(EventLevelID::BigLevelPass,
+                                             {this, [this](int, const std::any&) { ++wins; }});
 }
 
 int Stage::FramesIn(double seconds) const { return static_cast<int>(std::lround(seconds * framesPerSecond)); }
 
+void Stage::RunFrame() { Engine::RunFrame(1.0 / framesPerSecond); }
+
 void Stage::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
-        Engine::RunFrame(1.0 / framesPerSecond);
+        RunFrame();
         CountEndedRuns();
     }
 }

@@ -17,6 +17,8 @@ public:
 
     int framesPerSecond = 60;
 
+    virtual ~Stage() = default;
+
     /// Levels won and lives lost so far.
     int Wins() const { return wins; }
     int Deaths() const { return runsEnded - wins; }
@@ -39,6 +41,9 @@ public:
 
     /// Losing the focus ends the touch.
     void SetFocus(bool hasFocus);
+
+protected:
+    virtual void RunFrame();
 
 private:
     int FramesIn(double seconds) const;

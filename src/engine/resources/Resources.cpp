@@ -56,6 +56,7 @@ std::string DefaultFolder() {
 }
 
 void Open(const std::string& folder) {
+    if (!folder.empty() && folder == Folder()) return;  // Or it would hide what has been mounted since.
     std::error_code error;
     if (!fs::is_directory(folder, error)) throw ContentError("there are no resources in " + folder);
     if (std::exchange(Immortal<State>().folder, folder) != folder) Mount(FolderSource(folder));

@@ -1,0 +1,86 @@
+// The figures of the whole game.
+
+#include <algorithm>
+
+#include "Arena.h"
+#include "Chase.h"
+#include "Measure.h"
+#include "engine/render/Renderer.h"
+#include "playtest/bot/Bot.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int CountedFrames = 301;
+constexpr int DrawnFrames = 61;
+constexpr int SecondsToGather = 3;
+constexpr int LevelsPlayed = 10;
+
+/// Keeps the time of its longest frame. What the bot thinks between frames is no part of it.
+class TimedStage final : public Stage {
+public:
+    double worstMs = 0;
+
+private:
+    void RunFrame() override {
+        const double start = CpuMs();
+        Stage::RunFrame();
+        worstMs = std::max(worstMs, CpuMs() - start);
+    }
+};
+
+void DrawFinishedFrame() {
+    Renderer::DrawFrame();
+    Renderer::Finish();
+}
+
+}  // namespace
+
+Figures MeasureGame() {
+    Arena arena(Chase::CrowdSize);
+    const double time = TimeGameSeconds([&] { arena.RunSecond(); });
+
+    std::vector<double> allocations(CountedFrames);
+    for (double& count : allocations) {
+        const std::uint64_t before = AllocationCount();
+        arena.RunFrame();
+        count = static_cast<double>(AllocationCount() - before);
+    }
+    return {{"gameMs", time}, {"allocationsPerFrame", Median(allocations)}};
+}
+
+Figures MeasureGame400() {
+    Arena arena(2 * Chase::CrowdSize);
+    return {{"game400Ms", TimeGameSeconds([&] { arena.RunSecond(); })}};
+}
+
+Figures MeasureDrawing() {
+    Arena arena(Chase::CrowdSize);
+    for (int second = 0; second < SecondsToGather; ++second) arena.RunSecond();
+
+    // By the wall clock, since a driver draws on threads of its own.
+    std::vector<double> times, triangles, drawCalls;
+    for (int frame = 0; frame < DrawnFrames; ++frame) {
+        arena.RunFrame();
+        const double start = WallMs();
+        DrawFinishedFrame();
+        times.push_back(WallMs() - start);
+        triangles.push_back(Renderer::LastCounts().triangles);
+        drawCalls.push_back(Renderer::LastCounts().drawCalls);
+    }
+    return {{"drawMs", Median(times)}, {"triangles", Median(triangles)}, {"drawCalls", Median(drawCalls)}};
+}
+
+Figures MeasureLevels() {
+    StartNewGame();
+    TimedStage stage;
+    Bot(stage).Play(LevelsPlayed);
+    return {{"worstFrameMs", stage.worstMs}};
+}
+
+Figures MeasureStart() {
+    StartNewGame();
+    DrawFinishedFrame();
+    return {};
+}
