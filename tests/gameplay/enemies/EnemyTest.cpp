@@ -1,0 +1,203 @@
+#include "data/player/GameData.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/RigidBody.h"
+#include "gameplay/actors/BodyBullet.h"
+#include "gameplay/enemies/EnemyAI.h"
+#include "gameplay/enemies/EnemyGenerator.h"
+#include "support/ArenaTest.h"
+
+using namespace engine;
+using enum Enemy::EnemyState;
+using Chase = EnemyAI::EnemyAIState;
+
+namespace {
+
+class EnemyTest : public ArenaTest {
+protected:
+    /// Starts a level with these spawn points, and gives the first enemy. The player is far from them.
+    Enemy& Spawn(const std::string& crowd, const std::string& parts = "") {
+        AddZone("arena", crowd, parts);
+        StartLevel("arena");
+        return *Enemies().at(0);
+    }
+    Enemy& SpawnOne(const std::string& kind) { return Spawn(R"({"name": ")" + kind + R"(", "pos": [0, 0, 15]})"); }
+
+    /// A hit volume that appears at `place`, and stays.
+    static SceneObject& Volume(const std::string& attackType, Vec3 place, float size = 0.6f) {
+        SceneObject& volume = Make(fmt::format(R"({{"layer": "Weapon", "components": {{
+            "BoxCollider": {{"isTrigger": true, "size": {}}}, "Bullet": {{"attackType": "{}", "hitbackSpeed": 10}}}}}})",
+                                               size, attackType));
+        volume.SetPosition(place + Up * 0.4f);
+        RunSeconds(0.05);
+        return volume;
+    }
+
+    static Vec3 PlaceOf(const Enemy& enemy) { return enemy.Object().Position(); }
+};
+
+TEST_F(EnemyTest, ACrowdIsMadeOneAFrameBornTogetherAndComesAliveHalfASecondLater) {
+    AddZone("arena", R"({"name": "plain", "pos": [0, 0, 15], "grid": {"count": [2, 1, 1]}}, {"name": "nobody"})",
+            R"({"name": "staticEnemyNode", "children": [{"name": "guards", "children": [{"name": "fast", "pos": [0, 0, 9]}]}]})");
+    BuildLevel("arena");
+    RunFrames(2);
+    ASSERT_EQ(Enemies().size(), 2);
+    const Enemy& guard = *Enemies()[0];
+    const Enemy& newborn = *Enemies()[1];
+    EXPECT_TRUE(guard.Object().IsActive() && guard.state == move);
+    EXPECT_FALSE(newborn.Object().IsActive());
+
+    RunFrames(2);  // The point without a template is done with too.
+    EXPECT_TRUE(newborn.Object().IsActive());
+    RunSeconds(0.45);
+    EXPECT_EQ(newborn.state, invalid);
+    RunSeconds(0.1);
+    EXPECT_EQ(newborn.state, move);
+}
+
+TEST_F(EnemyTest, ItWakesNearThePlayerChasesAndGivesUpFarAway) {
+    const Enemy& enemy = SpawnOne("plain");
+    PutPlayer({0, 0, 8.9f});
+    RunSeconds(1);
+    EXPECT_THAT(PlaceOf(enemy), IsAt(0, 0, 15, 0.02f));
+
+    // A new player counts as in a safe area, but has no point for enemies to gather at.
+    ThePlayer().SetSafeAreaTarget(nullptr, true);
+    PutPlayer({0, 0, 9.1f});
+    RunSeconds(1.5);
+    EXPECT_LT(PlaceOf(enemy).z, 14);
+
+    PutPlayer(Zero);
+    RunSeconds(0.5);
+    EXPECT_EQ(enemy.ai->state, Chase::start);
+    EXPECT_LT(Length(enemy.agent->Velocity()), 0.1f);
+}
+
+TEST_F(EnemyTest, ItWaitsOutsideASafeAreaAndTakesUpTheChaseAfterwards) {
+    const Enemy& enemy = SpawnOne("plain");
+    PutPlayer({0, 0, 10});
+    ThePlayer().SetSafeAreaTarget(&Make(R"({"pos": [2, 0, 14]})"), true);
+    RunSeconds(4);
+    EXPECT_THAT(PlaceOf(enemy), IsAt(2, 0, 14, 0.15f));
+
+    ThePlayer().SetSafeAreaTarget(nullptr, false);
+    RunSeconds(1.5);
+    EXPECT_LT(PlaceOf(enemy).z, 13);
+}
+
+TEST_F(EnemyTest, ASneakGoesRoundTheWeaponEvenAfterItWasReloaded) {
+    const Enemy& sneak = SpawnOne("sneak");
+    PutPlayer({0.2f, 0, 10});
+    RunSeconds(0.5);
+    ThePlayer().ForceReloadWeapon();
+    Make(R"({"layer": "Weapon", "pos": [0, 0.5, 10.9], "components": {"BoxCollider": {"size": [1, 1, 0.3]}}})");
+    const auto headsForTheBack = [&] { return sneak.agent->Destination() == ThePlayer().backLeftNode->Position(); };
+    EXPECT_TRUE(RunUntil(headsForTheBack, 3));
+}
+
+TEST_F(EnemyTest, AShoveRunsOnThroughTheCrowdAndAllGetUpPromptly) {
+    const Enemy& first = Spawn(R"({"name": "plain", "pos": [0, 0, 12], "grid": {"count": [1, 1, 2], "step": 0.7}})");
+    const Enemy& second = *Enemies()[1];
+    Volume("brakByDirection", PlaceOf(first) - Forward * 0.4f).Destroy();
+    EXPECT_EQ(first.state, hitback);
+    EXPECT_FALSE(first.Object().Get<BodyBullet>()->IsEnabled()) << "a tumbling enemy hurts nobody";
+    EXPECT_TRUE(RunUntil([&] { return second.state == hitback; }, 0.3));
+    EXPECT_TRUE(RunUntil([&] { return first.agent->IsEnabled() && second.agent->IsEnabled(); }, 1.5));
+    EXPECT_GT(PlaceOf(second).z, 12.8f);
+}
+
+TEST_F(EnemyTest, AKnockedEnemyStaysDownWhileTheVolumeHoldsIt) {
+    const Enemy& enemy = SpawnOne("plain");
+    SceneObject& volume = Volume("hitDown", PlaceOf(enemy), 5);
+    RunSeconds(3);
+    EXPECT_EQ(enemy.state, down);
+    EXPECT_GT(PlaceOf(enemy).z, 15.5f) << "it slid the way the player faces";
+    volume.SetPosition({0, 0, 50});
+    EXPECT_TRUE(RunUntil([&] { return enemy.state == move; }, 0.5));
+}
+
+TEST_F(EnemyTest, AShoveIsNotLostInAKnockDownsSlide) {
+    const Enemy& enemy = SpawnOne("plain");
+    Volume("hitDown", PlaceOf(enemy));
+    Volume("brakStraight", PlaceOf(enemy));
+    RunSeconds(1);
+    EXPECT_GT(PlaceOf(enemy).z, 17.5f);
+}
+
+TEST_F(EnemyTest, GoingOverTheEdgeCountsOnceAndGivesEnergyOnlyInARun) {
+    Enemy& enemy = Spawn(R"({"name": "plain", "pos": [4, 0, 14], "grid": {"count": [1, 1, 2], "step": 3}})");
+    Volume("brakByDirection", PlaceOf(enemy) - Right * 0.4f);
+    RunSeconds(3);
+    EXPECT_TRUE(enemy.IsDead() && !enemy.Object().IsActive());
+    EXPECT_EQ(State()["kills"].Int(), 1);
+    EXPECT_EQ(GameData::Singleton().energy, enemy.energy);
+
+    game.GameOver();
+    DefeatEnemies();
+    EXPECT_EQ(State()["kills"].Int(), 2);
+    EXPECT_EQ(GameData::Singleton().energy, enemy.energy);
+}
+
+TEST_F(EnemyTest, DeathsOnOneSpotShareAnEffect) {
+    Spawn(R"({"name": "plain", "pos": [0, 0, 15], "grid": {"count": [3, 1, 1], "step": 0.5}})");
+    Enemies()[0]->Object().SetPosition(PlaceOf(*Enemies()[1]) - Right * 0.1f);
+    for (Enemy* enemy : Enemies()) {
+        enemy->HandleDeadState();
+        enemy->HandleDeadUI();
+    }
+    RunSeconds(0.2);
+    EXPECT_EQ(game.dieEftNode->ChildCount(), 2);
+}
+
+TEST_F(EnemyTest, ASlimeSlowsThePlayerOnceAndOnlyWhileItLives) {
+    Enemy& slime = SpawnOne("slime");
+    slime.agent->speed = 0;
+    PutPlayer({0, 0, 13.1f});
+    RunSeconds(1);
+    EXPECT_FLOAT_EQ(ThePlayer().slowSpeed, 0.3f);
+
+    slime.HandleDeadState();
+    slime.body->SetKinematic(true);  // The body stays in reach.
+    RunSeconds(1);
+    EXPECT_EQ(ThePlayer().slowSpeed, 0);
+}
+
+TEST_F(EnemyTest, SuctionHoldsNoMoreThanItsLimitAndLetsGoAgain) {
+    WriteSave({{EventID::DataCurWeaponId, 4}, {EventID::DataCurLevel, 11}});
+    Spawn(R"({"name": "plain", "pos": [0, 0, 15], "grid": {"count": [3, 1, 1], "step": 0.5}})");
+    GameData::Singleton().maxXifuCount = 2;
+    PutPlayer({0, 0, 12.3f});
+    ThePlayer().ActiveXiFu(true);
+    RunSeconds(0.3);
+    const auto isHeld = [](const Enemy* enemy) { return enemy->isInXifu && enemy->state == struggle; };
+    EXPECT_EQ(std::ranges::count_if(Enemies(), isHeld), 2);
+
+    ThePlayer().ActiveXiFu(false);
+    for (const Enemy* enemy : Enemies()) EXPECT_TRUE(!enemy->isInXifu && enemy->Object().Parent() == enemy->originParent);
+}
+
+TEST_F(EnemyTest, APooledEnemyRemembersNothingOfItsLastLife) {
+    Enemy& enemy = Spawn(R"({"name": "plain", "pos": [0, 0, 12], "grid": {"count": [1, 1, 2], "step": 0.5}})");
+    Volume("hitDown", PlaceOf(enemy) - Forward * 0.3f).Destroy();
+    ASSERT_TRUE(enemy.IsHaveGround());
+
+    BuildLevel("arena");
+    RunFrames(3);
+    ASSERT_THAT(Enemies(), testing::Contains(&enemy));
+    EXPECT_FALSE(enemy.IsHaveGround());
+    game.FirstStart();
+    RunSeconds(1.2);
+    for (const Enemy* reborn : Enemies()) EXPECT_TRUE(reborn->state == move && reborn->agent->IsEnabled());
+}
+
+TEST_F(EnemyTest, AScannerStartsAndEndsTheChase) {
+    Game();
+    AddResource("Prefab/Enemy/lookout.json", R"({"include": "Prefab/Enemy/plain", "components": {"EnemyAI": {"attackDis": 0}},
+        "children": [{"layer": "PlayerSensor", "components": {"BoxCollider": {"isTrigger": true, "size": 8}, "Scanner": {"unit": ".."}}}]})");
+    const Enemy& lookout = SpawnOne("lookout");
+    PutPlayer({0, 0, 11.5f});
+    EXPECT_EQ(lookout.ai->state, Chase::followTarget);
+    PutPlayer({0, 0, 5});
+    EXPECT_EQ(lookout.ai->state, Chase::invalid);
+}
+
+}  // namespace
