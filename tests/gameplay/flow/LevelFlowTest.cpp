@@ -189,7 +189,7 @@ TEST_F(LevelFlowTest, TheLauncherPassesNotificationsOnAndOnlyALossOfFocusSaves) 
     launch.RegisterApplicationFocusAct(count);
     launch.RegisterApplicationFocusAct(count);
     const auto isSaved = [&](int gold) {
-        return Files::Read(folder + "/preferences.json").value().find(std::to_string(gold)) != std::string::npos;
+        return ReadFile(folder + "/preferences.json").value().find(std::to_string(gold)) != std::string::npos;
     };
 
     GameData::Singleton().AddGold(54321);
