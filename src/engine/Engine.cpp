@@ -10,11 +10,6 @@
 #include "engine/input/LongPressRecogniser.h"
 #include "engine/input/PinchRecogniser.h"
 #include "engine/input/TapRecogniser.h"
-#include "engine/render/BlobShadow.h"
-#include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/BoxCollider.h"
@@ -22,10 +17,16 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Routine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Steps.h"
+#include "engine/sdk/AdStandIn.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine::Engine {
@@ -72,10 +73,11 @@ void Start(const std::string& resourceFolder) {
 }
 
 void RunFrame(double seconds, const Action& draw) {
-    const bool isGameRunning = isFocused;
+    const bool isGameRunning = isFocused && !AdStandIn::IsCardShown();
     Clock::BeginFrame(seconds, isGameRunning);
     Input::BeginFrame();
     if (isGameRunning) RunGame();
+    if (isFocused) AdStandIn::Update();
     draw();
     if (isGameRunning) Routines::UpdateEndOfFrame();
     Scene::RunDestructions();

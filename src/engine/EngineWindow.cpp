@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/device/Haptics.h"
 #include "engine/device/Window.h"
 #include "engine/render/Renderer.h"
 
@@ -37,6 +38,7 @@ void Close() {
 void RunInWindow(const std::string& title) {
     Window::Open(title, Window::Mode::Visible);
     Audio::OpenDevice();
+    Haptics::OpenDevice();
     try {
         RunUntilClosed();
     } catch (...) {

@@ -3,7 +3,7 @@
 /// The switches of the local stand-in for the ad service, which uses no network.
 namespace engine::AdStandIn {
 
-/// What videos and interstitials do. All but `Card` play out in the next frame, with nothing on the screen.
+/// What videos and interstitials do. All but `Card` play out by the end of the frame, with nothing on the screen.
 enum class Outcome {
     Card,     ///< A full-screen card, under which the game stands still. The default.
     Reward,   ///< Watched to the end, and closed.

@@ -33,6 +33,7 @@ float Eased(Ease ease, float t) {
         case Ease::OutCubic: return 1 - left * left * left;
         case Ease::InQuart: return t * t * t * t;
         case Ease::InOutSine: return (1 - std::cos(Pi * t)) / 2;
+        case Ease::OutCirc: return std::sqrt(1 - left * left);
         case Ease::InBack: return Back(t);
         case Ease::OutBack: return 1 - Back(left);
         case Ease::OutBounce: return Bounce(t);

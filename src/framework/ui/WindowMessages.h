@@ -6,8 +6,11 @@ namespace MainMessage {
 inline constexpr int ShowHome = 0;
 inline constexpr int ShowPlay = 1;
 inline constexpr int ShowResult = 3;  ///< The bare page under the result screen.
+inline constexpr int Combo = 10;      ///< Payload: the count, an `int`.
+inline constexpr int Gold = 12;       ///< Payload: the total, an `int`.
 inline constexpr int RefreshLevels = 13;
-inline constexpr int RollBuff = 27;  ///< Decide anew whether a timed buff is on offer.
+inline constexpr int GreenCoin = 24;  ///< Payload: the total, an `int`.
+inline constexpr int RollBuff = 27;   ///< Decide anew whether a timed buff is on offer.
 
 }  // namespace MainMessage
 
@@ -18,3 +21,28 @@ inline constexpr int Success = 0;
 inline constexpr int Fail = 1;
 
 }  // namespace GameEndMessage
+
+/// What has changed, for `SlotWindow`.
+namespace SlotMessage {
+
+inline constexpr int GreenCoin = 1;
+inline constexpr int FreeSpins = 2;
+
+}  // namespace SlotMessage
+
+/// What `OverWindow` is to fly to its counter.
+namespace OverMessage {
+
+inline constexpr int FlyGold = 1;  ///< Payload: where from, a `Vec2`.
+inline constexpr int FlyProp = 2;  ///< Payload: a `PropInfo`.
+inline constexpr int FlyMultGold = 3;
+inline constexpr int FlyMultProp = 4;
+
+}  // namespace OverMessage
+
+/// What `CommonWindow` is to show.
+namespace CommonMessage {
+
+inline constexpr int Tip = 1;  ///< Payload: the text, a `std::string`.
+
+}  // namespace CommonMessage

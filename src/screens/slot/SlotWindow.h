@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Clock.h"
+#include "framework/ui/BaseWindow.h"
+#include "screens/bindings/UIExport_SlotWindowByName.h"
+#include "screens/slot/SlotOutcome.h"
+#include "screens/slot/SlotTableComp.h"
+
+/// The slot machine. Paid spins put their green coins into a pool, from which the chains of spins that a video buys
+/// are paid. Closing it abandons a spin: every timer and flying coin ends with the window.
+class SlotWindow final : public BaseWindow {
+public:
+    SlotWindow() : BaseWindow("SlotWindow") {}
+
+private:
+    static constexpr int SpinsPerVideo = 5;
+    static constexpr int NoChain = -1;
+
+    void OnInit() override;
+    void OnShown() override;
+    void OnHide() override;
+    void HandleMessage(int msgId, const std::any& para) override;
+
+    // What it shows (SlotWindow.cpp)
+    void BuildReels();
+    void BindButtons();
+    void ShowPrices();
+    void RefreshGreenCoin();
+    void UpdateFreeSpinInfo();
+    void RefreshButtons();
+    void SetPerRemainSpinCount(int count);
+    void StartRemainTime();
+    bool UpadteRemainTime();
+    void OpenExchangePage();
+
+    // A spin (SlotWindowSpin.cpp)
+    void CoinSpin();
+    void AdSpin();
+    void StartChain();
+    void Spin();
+    int RoomForPrize() const;
+    void StopSpin();
+    void ShowResult(int reel, SlotItemComp& cell, int row);
+    void OnSlotEnd();
+    void FlyMultGold(engine::Vec2 from, const PackageComNamePair& item);
+    void Fly(engine::Vec2 from, const PackageComNamePair& item);
+    void FlyToPurse(Object& coin);
+    void OnCoinArrived();
+    void HandleSlotDataAfterAnim();
+    void HandleSlotOnRealEnd();
+
+    UIExport_SlotWindowByName uis;
+    std::optional<SlotTableComp> table;
+    SlotOutcome outcome;
+    int perCost = 0;                       ///< Green coins for one spin.
+    bool isSpinning = false;               ///< From the wind-up until the prize is paid.
+    int curPerFreeSpinPerCount = NoChain;  ///< Spins of a video's chain still to come; negative outside a chain.
+    int curFlyCount = 0;                   ///< Coins of the shower that have arrived.
+    engine::Clock::WallTime endTime;       ///< The coming midnight.
+};

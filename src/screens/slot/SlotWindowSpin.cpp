@@ -1,0 +1,137 @@
+#include "data/player/GameData.h"
+#include "data/player/Sums.h"
+#include "data/tables/ConfigID.h"
+#include "data/tables/beans/t_slotIconBean.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "framework/ads/AdsIDs.h"
+#include "framework/core/TweenExt.h"
+#include "framework/tuning/Tools.h"
+#include "framework/ui/UIManager.h"
+#include "screens/slot/SlotWindow.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float RollSeconds = 1;
+constexpr float StopInterval = 0.1f;
+
+// The coin shower
+constexpr int flyItemCount = 20;
+constexpr float LaunchInterval = 0.01f;
+constexpr float BurstSeconds = 0.3f;
+constexpr float BurstRadius = 300;
+constexpr float BurstScale = 1.5f;
+constexpr float ArrivalScale = 1.1f;
+constexpr float FlightSpeed = 1200;  ///< UI units a second.
+
+Vec2 CenterIn(const ui::Object& space, const ui::Object& object) { return space.GlobalToLocal(object.GlobalCenter()); }
+
+Vec2 RandomPointOfUnitDisc() {
+    const float angle = Random().Float(0, 2 * Pi);
+    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Random().Float(0, 1));
+}
+
+}  // namespace
+
+void SlotWindow::CoinSpin() {
+    if (isSpinning) return;
+    GameData& data = GameData::Singleton();
+    data.SetGreenCoin(CappedDifference(data.GreenCoin(), perCost));
+    data.freeSpinCoinPool = CappedSum(data.freeSpinCoinPool, perCost);
+    Spin();
+}
+
+void SlotWindow::AdSpin() { Tools::ShowReward(AdRow::FreeSpins, {this, &SlotWindow::StartChain}); }
+
+void SlotWindow::StartChain() {
+    GameData& data = GameData::Singleton();
+    curPerFreeSpinPerCount = SpinsPerVideo;
+    data.SetRemainFreeSpinCount(data.RemainFreeSpinCount() - 1);
+    // A second finger may have bought a spin while the video was asked for; the chain then follows that one.
+    if (!isSpinning) Spin();
+}
+
+void SlotWindow::Spin() {
+    --curPerFreeSpinPerCount;
+    isSpinning = true;
+    RefreshButtons();
+    outcome.Draw(RoomForPrize());
+    table->StartRoll(0);
+    Tweens::DelayedCall(RollSeconds, {this, &SlotWindow::StopSpin});
+}
+
+int SlotWindow::RoomForPrize() const {
+    const GameData& data = GameData::Singleton();
+    const int room = CappedDifference(GameData::GetConfigInt(ConfigID::SlotMaxGreenCoin, 0), data.GreenCoin());
+    return curPerFreeSpinPerCount >= 0 ? std::min(room, data.freeSpinCoinPool) : room;
+}
+
+void SlotWindow::StopSpin() { table->Stop(StopInterval); }
+
+void SlotWindow::ShowResult(int reel, SlotItemComp& cell, int row) {
+    if (const t_slotIconBean* icon = outcome.IconAt(reel, row)) cell.SetIcon(icon->m_package, icon->m_icon);
+}
+
+void SlotWindow::OnSlotEnd() {
+    if (outcome.RewardIndex() == SlotOutcome::Loss)
+        HandleSlotOnRealEnd();
+    else
+        FlyMultGold(CenterIn(*uis.root, *uis.slotScroll.slotBgImage), WinResConfig::GreenCoinItem);
+}
+
+void SlotWindow::FlyMultGold(Vec2 from, const PackageComNamePair& item) {
+    curFlyCount = 0;
+    for (int i = 0; i < flyItemCount; ++i)
+        Tweens::DelayedCall(i * LaunchInterval, {this, [this, from, item] { Fly(from, item); }});
+}
+
+void SlotWindow::Fly(Vec2 from, const PackageComNamePair& item) {
+    const Ref<Object> coin = UIManager::Singleton().CreateObject(item.package, item.comName);
+    if (!coin) {
+        OnCoinArrived();  // The prize is owed, with or without a picture.
+        return;
+    }
+    uis.root->AddChild(*coin);
+    coin->SetPivot(Vec2(0.5f), true);
+    coin->SetPosition(from);
+    coin->SetScale(BurstScale);
+    coin->SetAlpha(0);
+    coin->TweenAlpha(1, BurstSeconds);
+    TweenExt::MoveUIObj(*coin, from, from + RandomPointOfUnitDisc() * BurstRadius, BurstSeconds, Ease::OutCirc,
+                        {this, [this, coin] { FlyToPurse(*coin); }});
+}
+
+void SlotWindow::FlyToPurse(Object& coin) {
+    const auto arrive = [this, coin = Ref(coin)] {
+        coin->Dispose();
+        OnCoinArrived();
+    };
+    const auto shrink = [coin = Ref(coin)](float seconds) { coin->TweenScale(ArrivalScale, seconds); };
+    const Vec2 purse = CenterIn(*uis.root, *uis.slotScroll.coinBtn->Child("n0"));
+    TweenExt::MoveUIBezier(coin, purse, FlightSpeed, Ease::InQuad, {this, arrive}, {&coin, shrink});
+}
+
+void SlotWindow::OnCoinArrived() {
+    if (++curFlyCount == flyItemCount) HandleSlotDataAfterAnim();
+}
+
+void SlotWindow::HandleSlotDataAfterAnim() {
+    GameData& data = GameData::Singleton();
+    const int prize = SlotOutcome::PrizeOf(outcome.RewardIndex());
+    data.SetGreenCoin(CappedSum(data.GreenCoin(), prize));
+    data.freeSpinCoinPool = CappedDifference(data.freeSpinCoinPool, prize);
+    Log::Error("slot 获得绿币：{}", prize);
+    HandleSlotOnRealEnd();
+}
+
+void SlotWindow::HandleSlotOnRealEnd() {
+    const bool hasChainedSpin = curPerFreeSpinPerCount > 0;
+    SetPerRemainSpinCount(hasChainedSpin ? curPerFreeSpinPerCount : SpinsPerVideo);
+    isSpinning = false;
+    if (hasChainedSpin)
+        Spin();
+    else
+        RefreshButtons();
+}
