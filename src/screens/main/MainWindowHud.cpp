@@ -1,0 +1,78 @@
+#include <array>
+#include <limits>
+
+#include "data/player/GameData.h"
+#include "framework/core/EventID.h"
+#include "framework/ui/UIAnimTool.h"
+#include "framework/ui/UIManager.h"
+#include "gameplay/flow/BrakGameCtr.h"
+#include "gameplay/flow/LevelConfig.h"
+#include "screens/main/MainWindow.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float ComboBarSeconds = 5;
+
+/// The pages of a level button's controller "status".
+enum LevelStatus { Ahead, Passed, Current };
+
+}  // namespace
+
+void MainWindow::RefreshUI() {
+    const GameData& player = GameData::Singleton();
+    SetCurLevel(player.GetValue(EventID::DataCurLevel, BrakGameCtr::FirstLevel));
+    uis.goldBtn->SetTitle(std::to_string(player.GetValue(EventID::DataCurScore, 0)));
+}
+
+void MainWindow::RefreshGreenCoin() {
+    for (ui::Button* button : {uis.greenCoin1Btn, uis.greenCoin2Btn, uis.greenCoin3Btn})
+        button->SetTitle(std::to_string(GameData::Singleton().GreenCoin()));
+}
+
+void MainWindow::DoGoldTxtAnim() {
+    UIAnimTool::DoRubberAnim(uis.goldBtn->Child("title"), TapAnim::scale, 0.9f, 0.1f, 1.15f, 0.1f, 0.05f);
+}
+
+void MainWindow::SetCurLevel(int curLevel) {
+    const auto& strip = uis.subLevel;
+    const std::array buttons{strip.level1Btn, strip.level2Btn, strip.level3Btn, strip.level4Btn, strip.level5Btn};
+    constexpr int count = buttons.size();
+
+    curLevel = std::max(curLevel, BrakGameCtr::FirstLevel);
+    const int first = Clamp(curLevel - count / 2, BrakGameCtr::FirstLevel, std::numeric_limits<int>::max() - count + 1);
+    for (int i = 0; i < count; ++i) SetLevelBtn(*buttons[i], first + i, curLevel);
+}
+
+void MainWindow::SetLevelBtn(Panel& button, int level, int curLevel) {
+    const auto record = LevelConfig::Singleton().getLevel(level);
+    button.Child<ui::Label>("levelTxt")->SetText(std::to_string(level));
+    button.GetController("status")->SetSelectedIndex(level < curLevel ? Passed : level == curLevel ? Current : Ahead);
+
+    const bool hasTip = record && !record->tipIcon.empty() && record->tipIcon != "0" && level >= curLevel;
+    button.GetController("showTip")->SetSelectedIndex(hasTip);
+    if (hasTip) button.Child<ui::Loader>("iconLoader")->SetUrl(UIManager::Singleton().GetItemUrl("Main", record->tipIcon));
+}
+
+void MainWindow::ShowCombo(int count) {
+    uis.combo.coinTxt->SetText("x" + std::to_string(count));
+    uis.combo.root->SetVisible(true);
+    uis.combo.numTransition->Play();
+    ShowComboTime(1);
+    Tweens::Cancel(timer);
+    timer = Tweens::Value(1, 0, ComboBarSeconds, {this, &MainWindow::ShowComboTime})
+                .OnComplete({this, &MainWindow::HideCombo})
+                .Id();
+}
+
+void MainWindow::ShowComboTime(float shareLeft) {
+    const int countDown = static_cast<int>(std::ceil(shareLeft * GameData::comboCd));
+    uis.combo.timeImage->SetFillAmount(shareLeft);
+    uis.combo.timeTxt->SetText(std::to_string(countDown));
+}
+
+void MainWindow::HideCombo() {
+    Tweens::Clear(timer);
+    uis.combo.root->SetVisible(false);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/ui/BaseWindow.h"
+#include "screens/bindings/UIExport_OverWindowByName.h"
+
+/// The untouchable overlay on which collected coins fly to their counters, at the request of an `OverMessage`.
+class OverWindow final : public BaseWindow {
+public:
+    enum class Coin { Gold, Green };
+
+    OverWindow() : BaseWindow(WinResConfig::OverWindow.comName) {}
+
+    void FlyGold(engine::Vec2 uipos, Coin coin);
+    /// That many, one after the other.
+    void FlyGold(engine::Vec2 uipos, int count, Coin coin);
+    /// As many as the scene's tuning object says.
+    void FlyMultGold(engine::Vec2 uipos, Coin coin);
+
+private:
+    void OnInit() override;
+    void HandleMessage(int msgId, const std::any& para) override;
+
+    void Fly(Object& uiobj, engine::Vec2 from, engine::Vec2 to);
+
+    UIExport_OverWindowByName uis;
+};

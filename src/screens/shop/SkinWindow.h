@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include "framework/ui/BaseWindow.h"
+#include "screens/bindings/UIExport_SkinWindowByName.h"
+#include "screens/shop/Shelf.h"
+
+/// The shop, with a tab each for weapons, skins and victory motions. Selecting an item previews it on the `ModelCtr`
+/// and, when it is owned, equips it. The window is hidden when left, not closed.
+class SkinWindow final : public BaseWindow {
+public:
+    SkinWindow() : BaseWindow(WinResConfig::SkinWindow.comName) {}
+
+private:
+    void OnInit() override;
+    void OnShown() override { RefreshWeaponUI(); }
+
+    // Tabs, buying and leaving (SkinWindow.cpp)
+
+    void RefreshWeaponUI();
+    void RefreshUI();
+    void RefreshGold();
+    static int Gold();
+    void OnClickMenuBtn(Shelf::Kind tab);
+    void BuyWithGold();
+    void AdUnlockItem();
+    void Leave();
+
+    // Rows and the selection (SkinWindowItems.cpp)
+
+    void onRenderItem(int index, Panel& row) const;
+    void onClickItem();
+    void OnClickWeaponItem(bool isOwned);
+    void OnClickSkinItem(bool isOwned);
+    void OnClickMotionItem(bool isOwned);
+    void ShowPrice(bool isOwned);
+
+    UIExport_SkinWindowByName uis;
+    std::optional<Shelf> shelf;  ///< Of the open tab.
+    int curSelectId = 0;
+    int curUseId = 0;
+};
