@@ -6,6 +6,7 @@
 #include "framework/ads/EditorAdManager.h"
 #include "framework/ads/MediationManager.h"
 #include "framework/tuning/DebugTool.h"
+#include "framework/ui/CSWindowRegister.h"
 #include "gameplay/actors/AttackBulletManager.h"
 #include "gameplay/actors/AttackEffect.h"
 #include "gameplay/actors/BodyBullet.h"
@@ -77,6 +78,15 @@
 #include "gameplay/level/TrapNavRebuild.h"
 #include "gameplay/level/TrapTrigger.h"
 #include "gameplay/level/TriggerAgent.h"
+#include "screens/main/MainWindow.h"
+#include "screens/overlay/OverWindow.h"
+#include "screens/overlay/SplashWindow.h"
+#include "screens/result/GameEndWindow.h"
+#include "screens/result/WeaponUnlockWindow.h"
+#include "screens/settings/SelectModeWindow.h"
+#include "screens/settings/SettingWindow.h"
+#include "screens/shop/ModelCtr.h"
+#include "screens/shop/SkinWindow.h"
 
 void RegisterGameTypes() {
     using engine::ComponentTypes::Register;
@@ -116,5 +126,7 @@ void RegisterGameTypes() {
     Register<BodyMove, ClickToTest, TestAnim, TestEnergy, TestMove, TestPath, TestPlayer, TestRay, TestStart>();
 
     // screens
-    Register<>();
+    Register<ModelCtr>();
+    CSWindowRegister::AddClasses<MainWindow, GameEndWindow, WeaponUnlockWindow, SkinWindow>();
+    CSWindowRegister::AddClasses<OverWindow, SettingWindow, SelectModeWindow, SplashWindow>();
 }

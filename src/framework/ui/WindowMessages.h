@@ -9,16 +9,20 @@ inline constexpr int ShowResult = 3;  ///< The bare page under the result screen
 inline constexpr int Combo = 10;      ///< Payload: the count, an `int`.
 inline constexpr int Gold = 12;       ///< Payload: the total, an `int`.
 inline constexpr int RefreshLevels = 13;
+inline constexpr int ShowJoystick = 14;  ///< Payload: 1 to show it, any other `int` to hide it.
+inline constexpr int PopGold = 23;
 inline constexpr int GreenCoin = 24;  ///< Payload: the total, an `int`.
-inline constexpr int RollBuff = 27;   ///< Decide anew whether a timed buff is on offer.
+inline constexpr int PlayStarted = 25;
+inline constexpr int RollBuff = 27;  ///< Decide anew whether a timed buff is on offer.
 
 }  // namespace MainMessage
 
-/// Which page `GameEndWindow` is to show.
+/// What `GameEndWindow` is to show.
 namespace GameEndMessage {
 
 inline constexpr int Success = 0;
 inline constexpr int Fail = 1;
+inline constexpr int RefreshGold = 10;
 
 }  // namespace GameEndMessage
 
@@ -46,3 +50,11 @@ namespace CommonMessage {
 inline constexpr int Tip = 1;  ///< Payload: the text, a `std::string`.
 
 }  // namespace CommonMessage
+
+/// How `FruitWindow` is to draw. Payload: a weapon's id.
+namespace FruitMessage {
+
+inline constexpr int Force = 1;
+inline constexpr int Exclude = 2;
+
+}  // namespace FruitMessage

@@ -38,7 +38,8 @@ void MainWindow::OnInit() {
     uis.debugComp.root->SetVisible(false);
     if (DebugTool::Singleton()->IsDebug) InitDebugComp();
 
-    for (ui::Button* unused : {uis.main.achievementBtn, uis.main.replayBtn, uis.main.noadBtn}) unused->SetVisible(false);
+    for (ui::Button* unused : {uis.main.achievementBtn, uis.main.replayBtn, uis.main.noadBtn})
+        unused->SetVisible(false);
     uis.joystick.root->SetVisible(false);
     Player::SetUIJoyStick(uis.joystick);
 
@@ -51,7 +52,9 @@ void MainWindow::BindButtons() {
     for (ui::Button* button : {uis.greenCoin1Btn, uis.greenCoin2Btn, uis.greenCoin3Btn})
         UIObjectExtension::Set(button, {this, &MainWindow::OpenSlotWindow});
     UIObjectExtension::Set(uis.main.fruitAdBtn,
-                           {this, [this] { Tools::ShowReward(AdRow::OpenWheel, {this, &MainWindow::OpenWheel}); }});
+                           {this, [this] {
+                                Tools::ShowReward(AdRow::OpenWheel, {this, &MainWindow::OpenWheel});
+                            }});
     UIObjectExtension::Set(uis.main.settingBtn, [] { Open(WinResConfig::SettingWindow); });
     uis.main.touchBeginLoader->onTouchBegin.Set(ui::IgnoringEvent({this, &MainWindow::Start}));
 }

@@ -44,8 +44,9 @@ void MainWindow::InitBuff() {
         EventDispatcher::Singleton().RenewListener(event, {this, &MainWindow::OnBuffsChanged});
     uis.buffList->SetVirtual({this, &MainWindow::onBuffRender});
     uis.buffComp.root->SetVisible(false);
-    UIObjectExtension::Set(uis.buffComp.adBtn,
-                           {this, [this] { Tools::ShowReward(AdRow::Offer, {this, &MainWindow::TakeBuff}); }});
+    UIObjectExtension::Set(uis.buffComp.adBtn, {this, [this] {
+                                                    Tools::ShowReward(AdRow::Offer, {this, &MainWindow::TakeBuff});
+                                                }});
     UIObjectExtension::Set(uis.buffComp.noBtn, {this, &MainWindow::HideBuff});
     UpdateBuffList();
 }

@@ -52,7 +52,8 @@ void MainWindow::SetLevelBtn(Panel& button, int level, int curLevel) {
 
     const bool hasTip = record && !record->tipIcon.empty() && record->tipIcon != "0" && level >= curLevel;
     button.GetController("showTip")->SetSelectedIndex(hasTip);
-    if (hasTip) button.Child<ui::Loader>("iconLoader")->SetUrl(UIManager::Singleton().GetItemUrl("Main", record->tipIcon));
+    if (hasTip)
+        button.Child<ui::Loader>("iconLoader")->SetUrl(UIManager::Singleton().GetItemUrl("Main", record->tipIcon));
 }
 
 void MainWindow::ShowCombo(int count) {

@@ -50,7 +50,8 @@ void OverWindow::FlyGold(Vec2 uipos, Coin coin) {
     const bool isGold = coin == Coin::Gold;
     const Object* target = isGold ? uis.goldBtn->Child("icon") : uis.greenCoin1Btn->Child("n3");
     if (!target) return;
-    Panel* icon = UIManager::Singleton().CreateUIPage(isGold ? WinResConfig::GoldItem : WinResConfig::GreenCoinItem, false);
+    Panel* icon =
+        UIManager::Singleton().CreateUIPage(isGold ? WinResConfig::GoldItem : WinResConfig::GreenCoinItem, false);
     if (!icon) return;
     icon->SetPivot({0.5f, 0.5f}, true);
     Fly(*icon, uipos, target->LocalTo(*uis.root, {0, 0}));

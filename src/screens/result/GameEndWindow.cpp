@@ -33,8 +33,8 @@ int PassedLevel() { return BrakGameCtr::Singleton().curLevelId - 1; }
 void GameEndWindow::Start() { BrakGameCtr::Singleton().state = BattleState::Running; }
 
 const t_weaponBean* GameEndWindow::GetNextUnlockWeapon(int curLevel) {
-    for (const t_weaponBean* weapon : GameDataManager::Instance().t_weaponContainer.list)
-        if (weapon->m_unlockLevel >= curLevel) return weapon;
+    for (const t_weaponBean& weapon : GameDataManager::Instance().t_weaponContainer.list)
+        if (weapon.m_unlockLevel >= curLevel) return &weapon;
     return nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "screens/result/WeaponUnlockWindow.h"
 
+#include <climits>
+
 #include "data/player/GameData.h"
 #include "data/tables/GameDataManager.h"
 #include "engine/core/Log.h"

@@ -25,8 +25,9 @@ void SkinWindow::OnInit() {
     uis.motionBtn->SetOnClick({this, [this] { OnClickMenuBtn(Shelf::Motions); }});
     uis.closeBtn->SetOnClick({this, &SkinWindow::Leave});
     uis.unlockBtn->SetOnClick({this, &SkinWindow::BuyWithGold});
-    UIObjectExtension::Set(uis.adBtn,
-                           {this, [this] { Tools::ShowReward(AdRow::ShopUnlock, {this, &SkinWindow::AdUnlockItem}); }});
+    UIObjectExtension::Set(uis.adBtn, {this, [this] {
+                                           Tools::ShowReward(AdRow::ShopUnlock, {this, &SkinWindow::AdUnlockItem});
+                                       }});
     uis.itemList->SetVirtual({this, &SkinWindow::onRenderItem});
     uis.itemList->onClickItem.Set(ui::IgnoringEvent({this, &SkinWindow::onClickItem}));
 }

@@ -1,6 +1,7 @@
 #include "data/player/GameData.h"
 #include "data/tables/GameDataManager.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Loader.h"
 #include "framework/ui/UIManager.h"
 #include "gameplay/flow/BrakGameCtr.h"
 #include "screens/shop/ModelCtr.h"
