@@ -35,6 +35,7 @@ void DeliverButton(const SDL_MouseButtonEvent& event) {
 
 void DeliverKey(const SDL_KeyboardEvent& event) {
     const int place = event.keysym.scancode;
+    if (place == SDL_SCANCODE_BACKSPACE && event.state == SDL_PRESSED) Input::FeedText({&Input::Backspace, 1});
     if (!event.repeat && place < KeyCount) Input::FeedKey(static_cast<Key>(place), event.state == SDL_PRESSED);
 }
 
@@ -53,6 +54,7 @@ void Deliver(const SDL_Event& event) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: DeliverButton(event.button); break;
+        case SDL_TEXTINPUT: Input::FeedText(event.text.text); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: DeliverKey(event.key); break;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Immortal.h"
@@ -30,10 +31,12 @@ struct Button {
 struct State {
     std::vector<Event> fed;
     Vec2 fedMouse{};
+    std::string fedText;
 
     std::vector<Touch> touches;
     Vec2 mouse{};
     Vec2 lastMouse{};
+    std::string typedText;
     std::array<Button, MouseButtonCount + KeyCount> buttons;
 };
 
@@ -97,6 +100,7 @@ bool WasMouseReleased(int button) { return MouseButton(button).isChanged && !IsM
 
 bool IsKeyHeld(Key key) { return Now().buttons[IndexOf(key)].isHeld; }
 bool WasKeyPressed(Key key) { return Now().buttons[IndexOf(key)].isChanged && IsKeyHeld(key); }
+std::string_view TypedText() { return Now().typedText; }
 
 void FeedFingerDown(int finger, Vec2 position) { Now().fed.push_back({Event::FingerDown, finger, position}); }
 void FeedFingerMove(int finger, Vec2 position) { Now().fed.push_back({Event::FingerMove, finger, position}); }
@@ -119,9 +123,12 @@ void FeedKey(Key key, bool isDown) {
     Now().fed.push_back({.kind = Event::Button, .id = IndexOf(key), .isDown = isDown});
 }
 
+void FeedText(std::string_view text) { Now().fedText += text; }
+
 void BeginFrame() {
     State& now = Now();
     ForgetLastFrame();
+    now.typedText = std::exchange(now.fedText, {});
     auto waiting = now.fed.begin();
     while (waiting != now.fed.end() && Apply(*waiting)) ++waiting;
     now.fed.erase(now.fed.begin(), waiting);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
@@ -43,6 +44,10 @@ bool WasMouseReleased(int button);
 bool IsKeyHeld(Key key);
 bool WasKeyPressed(Key key);
 
+inline constexpr char Backspace = '\b';
+/// What was typed in this frame, as UTF-8 and `Backspace`s.
+std::string_view TypedText();
+
 // The device's side. What is fed shows from the next frame on, in order, and no press is too short to be seen.
 void FeedFingerDown(int finger, Vec2 position);
 void FeedFingerMove(int finger, Vec2 position);
@@ -50,6 +55,7 @@ void FeedFingerUp(int finger);
 void FeedMouseMove(Vec2 position);
 void FeedMouseButton(int button, bool isDown);
 void FeedKey(Key key, bool isDown);
+void FeedText(std::string_view text);
 
 // The frame loop's side.
 void BeginFrame();

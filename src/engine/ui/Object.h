@@ -76,6 +76,7 @@ public:
     Vec2 GlobalToLocal(Vec2 point) const { return ToGlobal().Undo(point); }
     /// A local point of this object as a local point of `other`.
     Vec2 LocalTo(const Object& other, Vec2 point) const { return other.GlobalToLocal(LocalToGlobal(point)); }
+    bool Contains(Vec2 localPoint) const;
     Vec2 GlobalCenter() const { return LocalToGlobal(size / 2.0f); }
 
     // State
@@ -116,8 +117,6 @@ protected:
     virtual void OnResize(Vec2 /*growth*/) {}
     virtual void OnDispose() {}
 
-    bool Contains(Vec2 point) const;
-
 private:
     friend class Builder;
     friend class Controller;
@@ -129,6 +128,7 @@ private:
     Affine ToParent() const;
     Affine ToGlobal() const;
     void FollowParent(Vec2 growth);
+    void Finish();
 
     Panel* owner = nullptr;  ///< Owns it, so it cannot dangle.
     Vec2 corner{};

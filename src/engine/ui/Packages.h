@@ -17,6 +17,11 @@ void Unload(std::string_view package);
 /// What a loader or a button's icon takes to show an item.
 std::string ItemUrl(std::string_view package, std::string_view item);
 
+/// Nothing when there is no such picture.
+std::shared_ptr<const Texture> FindPicture(std::string_view url);
+/// The picture that content names; a `ContentError` when there is none.
+std::shared_ptr<const Texture> ReadPicture(const Json& url);
+
 /// A new component, without a parent. Nothing when there is no such item; a `ContentError` when it is malformed.
 Panel* Create(std::string_view package, std::string_view component);
 /// For use during play: a fault is reported, and gives nothing.

@@ -49,6 +49,7 @@ protected:
 private:
     friend class Builder;
     friend class Object;
+    friend class Stage;
     friend Object& Adopt(std::unique_ptr<Object> object);
 
     Object* FindPath(std::string_view path);

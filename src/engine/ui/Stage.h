@@ -41,7 +41,7 @@ public:
     static void SetClickSound(const std::string& path);
 
     // The frame loop's side.
-    /// Follows the size of the screen and hands out this frame's touches.
+    /// Hands out this frame's touches.
     static void ReadTouches();
     /// Moves transitions, frame animations and lists on.
     static void Update();
