@@ -7,6 +7,8 @@
 #include "framework/ads/MediationManager.h"
 #include "framework/tuning/DebugTool.h"
 #include "framework/ui/CSWindowRegister.h"
+#include "framework/ui/CommonWindow.h"
+#include "framework/ui/UIEffectAutoDestory.h"
 #include "gameplay/actors/AttackBulletManager.h"
 #include "gameplay/actors/AttackEffect.h"
 #include "gameplay/actors/BodyBullet.h"
@@ -92,7 +94,8 @@ void RegisterGameTypes() {
     using engine::ComponentTypes::Register;
 
     // framework
-    Register<DebugTool, EditorAdManager, MediationManager>();
+    Register<DebugTool, EditorAdManager, MediationManager, UIEffectAutoDestory>();
+    CSWindowRegister::AddClasses<CommonWindow>();
 
     // data
     Register<Config, DataComponent>();

@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/Routine.h"
@@ -28,6 +29,7 @@
 #include "engine/scene/Steps.h"
 #include "engine/sdk/AdStandIn.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Stage.h"
 
 namespace engine::Engine {
 namespace {
@@ -65,6 +67,7 @@ void RunGame() {
 
 void Start(const std::string& resourceFolder) {
     Resources::Open(resourceFolder);
+    Renderer::SetOverlay(&ui::Stage::Draw);
     ComponentTypes::Register<BlobShadow, Camera, MeshRenderer, ParticleSystem, SkinnedMeshRenderer>();
     ComponentTypes::Register<BoxCollider, CapsuleCollider, MeshCollider, RigidBody, NavAgent, NavSurface>();
     ComponentTypes::Register<Animation, Animator, AudioSource>();
@@ -76,8 +79,10 @@ void RunFrame(double seconds, const Action& draw) {
     const bool isGameRunning = isFocused && !AdStandIn::IsCardShown();
     Clock::BeginFrame(seconds, isGameRunning);
     Input::BeginFrame();
+    ui::Stage::ReadTouches();
     if (isGameRunning) RunGame();
     if (isFocused) AdStandIn::Update();
+    if (isFocused) ui::Stage::Update();
     draw();
     if (isGameRunning) Routines::UpdateEndOfFrame();
     Scene::RunDestructions();
@@ -90,6 +95,7 @@ void SetFocus(bool hasFocus) {
     Audio::SetPaused(!hasFocus);
     if (hasFocus) return;
     Input::CancelAll();
+    ui::Stage::ReadTouches();
     Gestures::Update();
 }
 

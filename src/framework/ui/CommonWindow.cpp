@@ -52,7 +52,7 @@ void CommonWindow::showEffect(const std::string& resName, Vec3 worldPos) {
     const Vec2 offset = ui::Root::Instance().LocalTo(graph, Tools::WorldToUIPoint(worldPos)) - graph.Size() / 2.0f;
     effect->SetParent(screenEftRoot);
     effect->SetLocalPosition({offset.x, -offset.y, 0});
-    SceneObjectExtension::SetLayer(effect, "UI");
+    SceneObjectExtension::SetLayer(*effect, "UI", true);
     effect->DestroyAfter(EffectLife);
 
     isCanPlayScreenEft = false;
