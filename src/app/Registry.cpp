@@ -89,6 +89,8 @@
 #include "screens/settings/SettingWindow.h"
 #include "screens/shop/ModelCtr.h"
 #include "screens/shop/SkinWindow.h"
+#include "screens/slot/SlotModelButton.h"
+#include "screens/slot/SlotWindow.h"
 
 void RegisterGameTypes() {
     using engine::ComponentTypes::Register;
@@ -129,7 +131,7 @@ void RegisterGameTypes() {
     Register<BodyMove, ClickToTest, TestAnim, TestEnergy, TestMove, TestPath, TestPlayer, TestRay, TestStart>();
 
     // screens
-    Register<ModelCtr>();
-    CSWindowRegister::AddClasses<MainWindow, GameEndWindow, WeaponUnlockWindow, SkinWindow>();
+    Register<ModelCtr, SlotModelButton>();
+    CSWindowRegister::AddClasses<MainWindow, GameEndWindow, WeaponUnlockWindow, SkinWindow, SlotWindow>();
     CSWindowRegister::AddClasses<OverWindow, SettingWindow, SelectModeWindow, SplashWindow>();
 }
