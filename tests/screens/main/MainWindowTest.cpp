@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "data/player/GameData.h"
+#include "engine/core/Clock.h"
 #include "engine/input/Input.h"
 #include "framework/tuning/DebugTool.h"
 #include "framework/ui/WindowMessages.h"
