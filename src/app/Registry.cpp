@@ -113,7 +113,7 @@ void RegisterGameTypes() {
     Register<BridgeAdornManager, ChangeMatMono, LavaChangeMat>();
 
     // gameplay/actors
-    Register<PlayerConfig, RoleHangPos, Weapon, WeaponHangPos>();
+    Register<Player, PlayerConfig, RoleHangPos, Weapon, WeaponHangPos>();
     Register<AttackBulletManager, BodyBullet, Bullet, EnemyBullet, SkillDataComp>();
     Register<AttackEffect, EffectAutoDestory, EftAotoDestroy, SkillEftHideOnDisappear>();
     Register<BuffConfig, FollowTarget, PlayerAddProp, RescueFollowTarget, RescueWiggle>();
@@ -122,7 +122,7 @@ void RegisterGameTypes() {
     Register<Enemy, EnemyAI, EnemyConfig, EnemyGeneratorTrigger, EnemyNodeGenerator, Scanner>();
 
     // gameplay/camera
-    Register<RoleFollowTarget, ShakeCamera, SkillShake>();
+    Register<CameraCtr, RoleFollowTarget, ShakeCamera, SkillShake>();
 
     // gameplay/input
     Register<Click, FingerCtr, Joystick>();
