@@ -1,24 +1,19 @@
 #include "screens/overlay/OverWindow.h"
 
 #include "data/tags/PropInfo.h"
-#include "engine/core/Random.h"
-#include "framework/core/TweenExt.h"
 #include "framework/tuning/DebugTool.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/WindowMessages.h"
+#include "screens/overlay/CoinFlight.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr float CoinInterval = 0.08f;
-constexpr float BurstSeconds = 0.3f;
-constexpr float BurstRadius = 200;
-constexpr float FlightSpeed = 1200;  ///< UI units a second.
 
-Vec2 InsideUnitCircle() {
-    const float angle = Random().Float(0, 2 * Pi);
-    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Random().Float(0, 1));
+void PopGoldCounter() {
+    UIManager::Singleton().SendWindowMessage(WinResConfig::MainWindow.comName, MainMessage::PopGold);
 }
 
 }  // namespace
@@ -53,22 +48,6 @@ void OverWindow::FlyGold(Vec2 uipos, Coin coin) {
     Panel* icon =
         UIManager::Singleton().CreateUIPage(isGold ? WinResConfig::GoldItem : WinResConfig::GreenCoinItem, false);
     if (!icon) return;
-    icon->SetPivot({0.5f, 0.5f}, true);
-    Fly(*icon, uipos, target->LocalTo(*uis.root, {0, 0}));
-}
-
-void OverWindow::Fly(Object& uiobj, Vec2 from, Vec2 to) {
-    uis.root->AddChild(uiobj);
-    uiobj.SetPosition(from);
-    uiobj.SetAlpha(0);
-    uiobj.TweenAlpha(1, BurstSeconds);
-
-    const Ref<Object> icon = uiobj;
-    const auto arrive = [icon] {
-        icon->Dispose();
-        UIManager::Singleton().SendWindowMessage(WinResConfig::MainWindow.comName, MainMessage::PopGold);
-    };
-    const auto curveHome = [=] { TweenExt::MoveUIBezier(*icon, to, FlightSpeed, Ease::InQuad, {icon.Get(), arrive}); };
-    TweenExt::MoveUIObj(uiobj, from, from + InsideUnitCircle() * BurstRadius, BurstSeconds, Ease::OutCirc,
-                        {&uiobj, curveHome});
+    const CoinFlight flight{.from = uipos, .to = target->LocalTo(*uis.root, {0, 0})};
+    flight.Fly(*icon, *uis.root, PopGoldCounter);
 }

@@ -20,7 +20,5 @@ private:
     void OnInit() override;
     void HandleMessage(int msgId, const std::any& para) override;
 
-    void Fly(Object& uiobj, engine::Vec2 from, engine::Vec2 to);
-
     UIExport_OverWindowByName uis;
 };

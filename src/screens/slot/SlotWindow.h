@@ -46,7 +46,6 @@ private:
     void OnSlotEnd();
     void FlyMultGold(engine::Vec2 from, const PackageComNamePair& item);
     void Fly(engine::Vec2 from, const PackageComNamePair& item);
-    void FlyToPurse(Object& coin);
     void OnCoinArrived();
     void HandleSlotDataAfterAnim();
     void HandleSlotOnRealEnd();

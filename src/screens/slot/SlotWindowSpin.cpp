@@ -3,11 +3,10 @@
 #include "data/tables/ConfigID.h"
 #include "data/tables/beans/t_slotIconBean.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "framework/ads/AdsIDs.h"
-#include "framework/core/TweenExt.h"
 #include "framework/tuning/Tools.h"
 #include "framework/ui/UIManager.h"
+#include "screens/overlay/CoinFlight.h"
 #include "screens/slot/SlotWindow.h"
 
 using namespace engine;
@@ -20,18 +19,11 @@ constexpr float StopInterval = 0.1f;
 // The coin shower
 constexpr int flyItemCount = 20;
 constexpr float LaunchInterval = 0.01f;
-constexpr float BurstSeconds = 0.3f;
 constexpr float BurstRadius = 300;
 constexpr float BurstScale = 1.5f;
 constexpr float ArrivalScale = 1.1f;
-constexpr float FlightSpeed = 1200;  ///< UI units a second.
 
 Vec2 CenterIn(const ui::Object& space, const ui::Object& object) { return space.GlobalToLocal(object.GlobalCenter()); }
-
-Vec2 RandomPointOfUnitDisc() {
-    const float angle = Random().Float(0, 2 * Pi);
-    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Random().Float(0, 1));
-}
 
 }  // namespace
 
@@ -93,24 +85,9 @@ void SlotWindow::Fly(Vec2 from, const PackageComNamePair& item) {
         OnCoinArrived();  // The prize is owed, with or without a picture.
         return;
     }
-    uis.root->AddChild(*coin);
-    coin->SetPivot(Vec2(0.5f), true);
-    coin->SetPosition(from);
-    coin->SetScale(BurstScale);
-    coin->SetAlpha(0);
-    coin->TweenAlpha(1, BurstSeconds);
-    TweenExt::MoveUIObj(*coin, from, from + RandomPointOfUnitDisc() * BurstRadius, BurstSeconds, Ease::OutCirc,
-                        {this, [this, coin] { FlyToPurse(*coin); }});
-}
-
-void SlotWindow::FlyToPurse(Object& coin) {
-    const auto arrive = [this, coin = Ref(coin)] {
-        coin->Dispose();
-        OnCoinArrived();
-    };
-    const auto shrink = [coin = Ref(coin)](float seconds) { coin->TweenScale(ArrivalScale, seconds); };
     const Vec2 purse = CenterIn(*uis.root, *uis.slotScroll.coinBtn->Child("n0"));
-    TweenExt::MoveUIBezier(coin, purse, FlightSpeed, Ease::InQuad, {this, arrive}, {&coin, shrink});
+    const CoinFlight flight{from, purse, BurstRadius, BurstScale, ArrivalScale};
+    flight.Fly(*coin, *uis.root, {this, &SlotWindow::OnCoinArrived});
 }
 
 void SlotWindow::OnCoinArrived() {
