@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/sdk/AdStandIn.h"
 #include "gameplay/actors/Player.h"
 #include "gameplay/flow/BrakGameCtr.h"
@@ -31,9 +32,19 @@ constexpr std::array WaysOn{"SlotWindow/info/closeBtn",
                             "MainWindow/debugComp/okBtn",
                             "MainWindow/main/touchBeginLoader"};
 
+std::string Whereabouts() {
+    const BrakGameCtr& game = BrakGameCtr::Singleton();
+    const SceneObject* zone = game.GetLevelObj(game.curLevelId, game.curLevelIndex);
+    const Vec3 inZone = Player::Singleton()->Object().Position() - (zone ? zone->Position() : Zero);
+    return fmt::format("at {:.0f} s in level {}, at {} of {}", Clock::GameTime(), game.curLevelId, ToText(inZone),
+                       zone ? zone->name : "the world");
+}
+
 }  // namespace
 
-bool Bot::IsHome() { return Screens::IsMainUncovered() && Screens::MainPage() == Screens::Home && Screens::IsTouchable(); }
+bool Bot::IsHome() {
+    return Screens::IsMainUncovered() && Screens::MainPage() == Screens::Home && Screens::IsTouchable();
+}
 
 void Bot::Play(int levels) {
     const BrakGameCtr& game = BrakGameCtr::Singleton();
@@ -47,9 +58,8 @@ void Bot::Play(int levels) {
             deadline = Clock::RealTime() + PatienceSeconds;
         }
         if (Clock::RealTime() > deadline)
-            throw PlaytestError(fmt::format("the bot is stuck in level {}, zone \"{}\", at {}, under {}", level,
-                                            game.GetCurZoneName(game.curLevelIndex),
-                                            ToText(Player::Singleton()->Object().Position()), fmt::join(Screens::ShownWindows(), " ")));
+            throw PlaytestError(
+                fmt::format("the bot is stuck {}, under {}", Whereabouts(), fmt::join(Screens::ShownWindows(), " ")));
     }
 }
 
@@ -57,6 +67,7 @@ void Bot::Step() {
     if (Screens::IsMainUncovered() && Screens::MainPage() == Screens::InPlay && Player::Singleton()->IsStart()) {
         videosTried.clear();
         fighter.Step();
+        if (!Player::Singleton()->IsStart()) Log::Info("bot: the run ended {}", Whereabouts());
         return;
     }
     if (stage.IsFingerDown())
@@ -75,7 +86,8 @@ void Bot::AnswerScreen() {
         return;
     }
     for (const char* path : VideoButtons)
-        if (const auto point = Screens::TryReach(path); point && videosTried.insert(path).second) return stage.Tap(*point);
+        if (const auto point = Screens::TryReach(path); point && videosTried.insert(path).second)
+            return stage.Tap(*point);
     for (const char* path : WaysOn)
         if (const auto point = Screens::TryReach(path)) return stage.Tap(*point);
 }
