@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr float LargestValue = 100;
+constexpr float LargestValue = 20;
 constexpr float LongestTime = 1e6f;
 
 /// Leaves `field` as it is when the member is absent; false when the member is no number that fits.
@@ -27,7 +27,7 @@ std::optional<BuffItem> ReadItem(const nlohmann::json& item) {
                         ReadMember(item, "time", buff.time) && ReadMember(item, "endTime", buff.endTime) &&
                         ReadMember(item, "weight", buff.weight);
     buff.type = BuffType{type};
-    const bool isInReason = std::abs(buff.value) <= LargestValue && std::abs(buff.time) <= LongestTime;
+    const bool isInReason = buff.value >= 0 && buff.value <= LargestValue && std::abs(buff.time) <= LongestTime;
     if (!isRead || !isInReason || NameOf(buff.type).empty()) return {};
     return buff;
 }

@@ -1,0 +1,209 @@
+#include <fmt/core.h>
+
+#include "data/player/GameData.h"
+#include "engine/Engine.h"
+#include "engine/device/Browser.h"
+#include "engine/sdk/AdStandIn.h"
+#include "engine/ui/List.h"
+#include "engine/ui/Loader.h"
+#include "engine/ui/Packages.h"
+#include "framework/tuning/BuildSettings.h"
+#include "framework/tuning/DebugTool.h"
+#include "framework/ui/UIManager.h"
+#include "screens/bindings/UIExport_SlotWindowByName.h"
+#include "support/GameTest.h"
+#include "support/Tables.h"
+
+using namespace engine;
+using testing::Each;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr int Cost = 2;
+constexpr auto OpenSlot = "wait 1\ntap MainWindow/greenCoin1Btn\n";
+
+class SlotTest : public GameTest {
+protected:
+    void OpenWithCoins(int greenCoins) {
+        WriteSave({{EventID::DataCurGreenCoin, greenCoins}});
+        Play(OpenSlot);
+    }
+
+    static UIExport_SlotWindowByName Screen() {
+        return UIExport_SlotWindowByName(UIManager::Singleton().GetWindow("SlotWindow")->ContentPane());
+    }
+    static UIExport_SlotScrollByName Machine() { return Screen().slotScroll; }
+
+    void Tap(const std::string& button) { Play("tap SlotWindow/slotScroll/" + button); }
+
+    void Spin(int tier) {
+        DebugTool::Singleton()->testRewardId = tier;
+        Tap("spinBtn");
+    }
+
+    static bool IsIdle() { return Machine().spinBtn->IsEnabled() || Machine().adSpinBtn->IsEnabled(); }
+    int SpinCount() const { return TimesLogged("奖励 id："); }
+
+    /// The pictures of the cells that stand exactly on the middle line of the machine's glass.
+    static std::vector<std::string> PayRow() {
+        std::vector<std::string> symbols;
+        for (int reel = 0; reel < 3; ++reel) {
+            const ui::List& cells = *Machine().rowList->Row(reel)->Child<ui::List>("columnList");
+            for (int i = 0; i < cells.ChildCount(); ++i) {
+                const auto& icon = *static_cast<ui::Panel&>(cells.ChildAt(i)).Child<ui::Loader>("iconLoader");
+                if (std::abs(icon.GlobalCenter().y - Machine().slotBgImage->GlobalCenter().y) < 1)
+                    symbols.push_back(icon.Url());
+            }
+        }
+        EXPECT_EQ(symbols.size(), 3);
+        return symbols;
+    }
+
+    static std::string Symbol(const char* name) { return ui::Packages::ItemUrl("Slot", name); }
+
+    GameData& data = GameData::Singleton();
+};
+
+TEST_F(SlotTest, ThePayRowShowsWhatIsPaidAtAnyFrameRate) {
+    OpenWithCoins(20);
+    for (const double frameRate : {60, 144, 30, 10}) {
+        for (const auto& [tier, symbol, prize] : {std::tuple{1, "cherry", 1}, {2, "bell", 5}, {3, "seven", 10}}) {
+            const int coins = data.GreenCoin();
+            const int pool = data.freeSpinCoinPool;
+            Spin(tier);
+            for (int frame = 0; frame < 8 * frameRate && !IsIdle(); ++frame) Engine::RunFrame(1 / frameRate);
+
+            EXPECT_THAT(PayRow(), Each(Symbol(symbol))) << frameRate;
+            EXPECT_EQ(data.GreenCoin(), coins - Cost + prize);
+            EXPECT_EQ(data.freeSpinCoinPool, pool + Cost - prize);
+            EXPECT_EQ(Machine().coinBtn->Title(), std::to_string(data.GreenCoin()));
+            EXPECT_EQ(Screen().info.root->Find<ui::Label>(fmt::format("prize{}/countTxt", tier))->Text(),
+                      std::to_string(prize));
+        }
+    }
+}
+
+TEST_F(SlotTest, LossesNeverShowThreeAlikeAndEndWhenTheCoinsDo) {
+    constexpr int Spins = 40;  // Enough to take the reels round the ends of their lists.
+    OpenWithCoins(Spins * Cost + 1);
+    for (int spin = 0; spin < Spins; ++spin) {
+        Spin(0);
+        ASSERT_TRUE(WaitUntil(IsIdle, 5));
+        const auto symbols = PayRow();
+        ASSERT_THAT(symbols, Each(testing::Not(testing::HasSubstr("blur"))));
+        ASSERT_EQ(std::ranges::count(symbols, symbols.at(0)), 1) << "spin " << spin;
+    }
+    EXPECT_EQ(data.GreenCoin(), 1);
+    EXPECT_FALSE(Machine().spinBtn->IsEnabled());
+}
+
+TEST_F(SlotTest, AVideoPlaysFiveSpinsPaidFromThePool) {
+    OpenWithCoins(0);
+    for (const char* outcome : {"ads skip", "ads fail", "ads unready"}) {
+        Play(outcome);
+        Tap("adSpinBtn");
+    }
+    EXPECT_EQ(SpinCount(), 0);
+    EXPECT_EQ(Machine().remainCountTxt->Text(), "5/5");
+
+    LoadTable("slotGroup", "t_id,iconList,weight\n1,1|2|3|4,0|100000|100000|100000");
+    data.freeSpinCoinPool = 3;
+    Play("ads reward");
+    Tap("adSpinBtn");
+    ASSERT_TRUE(WaitUntil([this] { return SpinCount() == 3; }, 12));
+    EXPECT_EQ(Machine().spinCountTxt->Text(), "3");
+    ASSERT_TRUE(WaitUntil(IsIdle, 18));
+
+    EXPECT_EQ(SpinCount(), 5);
+    EXPECT_EQ(data.GreenCoin(), 3);
+    EXPECT_EQ(data.freeSpinCoinPool, 0);
+    EXPECT_EQ(Machine().remainCountTxt->Text(), "4/5");
+    EXPECT_EQ(Machine().spinCountTxt->Text(), "5");
+}
+
+TEST_F(SlotTest, StrayStopsAndBalanceChangesDoNotUpsetASpin) {
+    OpenWithCoins(10);
+    EXPECT_FALSE(Machine().stopBtn->IsOnScreen());
+    Machine().stopBtn->Click();
+    Play("wait 0.5");
+    Spin(2);
+    Machine().stopBtn->Click();  // During the wind-up.
+    Play("wait 0.5");
+    data.SetGreenCoin(30);
+    data.SetRemainFreeSpinCount(2);
+    EXPECT_FALSE(IsIdle());
+
+    ASSERT_TRUE(WaitUntil(IsIdle, 6));
+    EXPECT_THAT(PayRow(), Each(Symbol("bell")));
+    EXPECT_EQ(data.GreenCoin(), 35);
+}
+
+TEST_F(SlotTest, ChargesComeBackAtMidnightWhetherOrNotTheScreenIsOpen) {
+    clock = "2030-01-31T23:59:50";
+    OpenWithCoins(0);
+    data.SetRemainFreeSpinCount(0);
+    ASSERT_TRUE(WaitUntil([] { return Machine().remainTimeTxt->Text() == "Free Spin: 00:00:00"; }, 11));
+    EXPECT_FALSE(Machine().adSpinBtn->IsEnabled());
+    Play("wait 1.1");
+    EXPECT_EQ(Machine().remainTimeTxt->Text(), "Free Spin: 23:59:59");
+    EXPECT_TRUE(Machine().adSpinBtn->IsEnabled());
+
+    data.SetRemainFreeSpinCount(0);
+    Tap("closeBtn");
+    Play("clock 86400");
+    Play(OpenSlot);
+    EXPECT_EQ(Machine().remainCountTxt->Text(), "5/5");
+}
+
+TEST_F(SlotTest, ChargesComeBackAfterANightWithTheGameClosed) {
+    clock = "2030-01-31T20:00:00";
+    PlayEarlierRun(std::string(OpenSlot) + "tap SlotWindow/slotScroll/adSpinBtn\nwait 1");
+    clock = "2030-01-31T23:00:00";
+    EXPECT_EQ(PlayEarlierRun("wait 1")["freeSpins"].Int(), 4);
+    clock = "2030-02-01T07:00:00";
+    EXPECT_EQ(State()["freeSpins"].Int(), 5);
+}
+
+TEST_F(SlotTest, ClosingAtAnyMomentAbandonsTheSpinAndLeavesNothingBehind) {
+    WriteSave({{EventID::DataCurGreenCoin, 50}});
+    Play("wait 5");
+    const int tweens = State()["tweens"].Int();
+    for (const char* moment : {"wait 0.1", "wait 0.7", "wait 1.05", "wait 2", "wait 3.2", "wait 3.5"}) {
+        const int coins = data.GreenCoin();
+        Play(OpenSlot);
+        EXPECT_FALSE(AdStandIn::IsBannerShown());
+        Spin(3);
+        Play(moment);
+        Tap("closeBtn");
+        Play("wait 0.5");
+        EXPECT_EQ(State()["tweens"].Int(), tweens) << moment;
+        Play("wait 5");
+        EXPECT_EQ(data.GreenCoin(), coins - Cost) << moment;
+        EXPECT_TRUE(AdStandIn::IsBannerShown());
+    }
+}
+
+TEST_F(SlotTest, TheScreenAndItsInfoPageKeepTouchesFromWhatIsBehind) {
+    OpenWithCoins(10);
+    Play("down 270 400\nup");
+    EXPECT_EQ(State()["run"].Text(), "Ready");
+    Tap("infoBtn");
+    EXPECT_ANY_THROW(Tap("spinBtn"));
+    Play("tap SlotWindow/info/closeBtn");
+    Tap("spinBtn");
+}
+
+TEST_F(SlotTest, TheExchangePageLearnsTheBalance) {
+    OpenWithCoins(42);
+    std::vector<std::string> opened;
+    Browser::Redirect({this, [&opened](const std::string& address) { opened.push_back(address); }});
+    for (const char* address : {"", "file:///shop", "https://a.example/x", "http://a.example/?app=1#top"}) {
+        BuildSettings::Instance().exchangeAddress = address;
+        Tap("exchangeBtn");
+    }
+    EXPECT_THAT(opened, ElementsAre("https://a.example/x?v=42", "http://a.example/?app=1&v=42#top"));
+    EXPECT_EQ(TimesLogged("no exchange page"), 1);
+}
+
+}  // namespace
