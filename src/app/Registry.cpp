@@ -91,6 +91,7 @@
 #include "screens/shop/SkinWindow.h"
 #include "screens/slot/SlotModelButton.h"
 #include "screens/slot/SlotWindow.h"
+#include "screens/wheel/FruitWindow.h"
 
 void RegisterGameTypes() {
     using engine::ComponentTypes::Register;
@@ -133,5 +134,5 @@ void RegisterGameTypes() {
     // screens
     Register<ModelCtr, SlotModelButton>();
     CSWindowRegister::AddClasses<MainWindow, GameEndWindow, WeaponUnlockWindow, SkinWindow, SlotWindow>();
-    CSWindowRegister::AddClasses<OverWindow, SettingWindow, SelectModeWindow, SplashWindow>();
+    CSWindowRegister::AddClasses<OverWindow, SettingWindow, SelectModeWindow, SplashWindow, FruitWindow>();
 }

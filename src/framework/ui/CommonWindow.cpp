@@ -6,6 +6,7 @@
 #include "framework/resources/ResHelper.h"
 #include "framework/tuning/Tools.h"
 #include "framework/ui/PosInfo.h"
+#include "framework/ui/WindowMessages.h"
 #include "screens/bindings/UIExport_CommonWindowByName.h"
 
 using namespace engine;
@@ -27,10 +28,10 @@ void CommonWindow::OnInit() {
 }
 
 void CommonWindow::HandleMessage(int msgId, const std::any& para) {
-    if (msgId == Tip) {
+    if (msgId == CommonMessage::Tip) {
         const auto* text = std::any_cast<std::string>(&para);
         ShowTipTxt(text ? *text : "");
-    } else if (const auto* info = std::any_cast<PosInfo>(&para); info && msgId == ScreenEffect) {
+    } else if (const auto* info = std::any_cast<PosInfo>(&para); info && msgId == CommonMessage::ScreenEffect) {
         showEffect(info->name, info->worldPos);
     }
 }

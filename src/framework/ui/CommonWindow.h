@@ -10,11 +10,6 @@ struct UIExport_CommonWindowByName;
 /// The overlay above all windows, for short tips and screen effects. Touches pass through it.
 class CommonWindow final : public BaseWindow {
 public:
-    enum Message {
-        Tip = 1,            ///< Payload: a `std::string`.
-        ScreenEffect = 20,  ///< Payload: a `PosInfo`.
-    };
-
     CommonWindow();
     ~CommonWindow() override;
 

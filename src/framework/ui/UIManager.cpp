@@ -8,6 +8,8 @@
 #include "engine/ui/Packages.h"
 #include "engine/ui/Stage.h"
 #include "framework/resources/ResHelper.h"
+#include "framework/resources/bundles/BundleAsset.h"
+#include "framework/resources/bundles/IOTools.h"
 
 using namespace engine;
 
@@ -44,7 +46,13 @@ ui::Panel* UIManager::GetLayerRoot(UILayer layer) const {
 
 bool UIManager::IsTouchUI() const { return ui::Stage::IsTouchOnUI(); }
 
-void UIManager::LoadPackage(std::string_view packageName) { ui::Packages::Load(packageName); }
+void UIManager::LoadPackage(std::string_view packageName) {
+    if (ui::Packages::IsLoaded(packageName)) return;
+    const std::string file = LowerCase(packageName);
+    // A bundle stays mounted over the built-in resources.
+    if (IOTools::IsResInUpdateDir(file) && !BundleAsset::LoadBundle("ui_" + file + IOTools::abSuffix)) return;
+    ui::Packages::Load(packageName);
+}
 
 void UIManager::RemovePackage(std::string_view packageName) {
     if (packageName.empty()) return Log::Error("RemovePackage,packageName is null");

@@ -47,7 +47,8 @@ inline constexpr int FlyMultProp = 4;
 /// What `CommonWindow` is to show.
 namespace CommonMessage {
 
-inline constexpr int Tip = 1;  ///< Payload: the text, a `std::string`.
+inline constexpr int Tip = 1;            ///< Payload: the text, a `std::string`.
+inline constexpr int ScreenEffect = 20;  ///< Payload: a `PosInfo`.
 
 }  // namespace CommonMessage
 

@@ -2,6 +2,7 @@
 
 #include "data/player/GameData.h"
 #include "data/tables/GameDataManager.h"
+#include "engine/core/Log.h"
 #include "framework/ads/AdsIDs.h"
 #include "framework/core/EventID.h"
 #include "framework/tuning/Tools.h"
@@ -21,7 +22,7 @@ constexpr int CellsPerSide = 4;
 constexpr float ModelScale = 150;
 constexpr float ModelTurnSpeed = -0.2f;
 
-const Data::Beans::t_weaponBean* WeaponRow(int id) { return GameDataManager::Instance().t_weaponContainer.GetBean(id); }
+const t_weaponBean* WeaponRow(int id) { return GameDataManager::Instance().t_weaponContainer.GetBean(id); }
 
 void PopIn(ui::Button& button) {
     button.SetTouchable(true);

@@ -5,21 +5,20 @@
 #include "framework/ui/BaseWindow.h"
 #include "screens/bindings/UIExport_FruitWindowByName.h"
 
-namespace Data::Beans {
 struct t_weaponBean;
-}
 
 /// The lucky wheel: a highlight runs round a ring of weapons and stops on one drawn by weight. The weapon that it holds
 /// when it is left, even in the middle of a spin, is equipped.
 class FruitWindow final : public BaseWindow {
 public:
-    using Weapons = std::vector<const Data::Beans::t_weaponBean*>;
+    using Weapons = std::vector<const t_weaponBean*>;
 
     static constexpr int NoWeapon = -1;
 
     FruitWindow() : BaseWindow(WinResConfig::FruitWindow.comName) {}
 
-    /// The id of one of `pool`, by weight. It is `invalidId` only when there is no other; `NoWeapon` when there is none.
+    /// The id of one of `pool`, by weight. It is `invalidId` only when there is no other; `NoWeapon` when there is
+    /// none.
     static int Draw(Weapons pool, int invalidId);
 
 private:
