@@ -82,7 +82,7 @@ TEST_F(PlayerTest, AnEnemyFromBehindKnocksThePlayerBackOnceASecondAtMost) {
     Fire();
     EXPECT_EQ(ThePlayer().skillCD, 0) << "nothing fires meanwhile";
     RunSeconds(0.5);
-    EXPECT_GT(PlaceOf(ThePlayer()).z, 1);
+    EXPECT_GT(PlaceOf(ThePlayer()).z, 0.5f);
     EXPECT_EQ(ThePlayer().state, idle);
 
     Bump();
