@@ -3,6 +3,7 @@
 #include "engine/render/Screen.h"
 #include "gameplay/actors/Player.h"
 #include "gameplay/enemies/Enemy.h"
+#include "gameplay/enemies/EnemyAI.h"
 #include "gameplay/enemies/EnemyGenerator.h"
 #include "gameplay/flow/BrakGameCtr.h"
 #include "support/GameTest.h"
@@ -33,6 +34,10 @@ protected:
                                 parts, enemyZ, rows));
         Play("wait 2");
         for (Enemy* enemy : EnemyGenerator::Singleton().Enemies(0)) enemies.emplace_back(enemy);
+    }
+
+    void WakeEnemies() {
+        for (Enemy* enemy : enemies) enemy->ai->attackDis = 12;
     }
 
     /// Steers there, or until the player dies, and lets go.
@@ -155,6 +160,7 @@ TEST_F(HazardTest, EnemiesGoRoundTheHoleThatATileLeaves) {
           9.1f);
     WalkTo(0, 3.3f);
     WalkTo(0, 0.5f);
+    WakeEnemies();
     EXPECT_TRUE(
         WaitUntil([&] { return CountEnemies([](Enemy& enemy) { return PositionOf(enemy).z < 2.5f; }) == 3; }, 12));
     EXPECT_EQ(DeadEnemies(), 0);
@@ -211,9 +217,8 @@ TEST_F(FerryTest, ThePlayerRidesStepsOffAndGoesOnAfterDyingAboard) {
 
 TEST_F(FerryTest, EnemiesBoardRideAndStepOff) {
     BuildCrossing(7.4f);
-    WalkTo(0, 1.5f);
-    Play("wait 0.4");
-    WalkTo(0, -3);
+    WalkTo(0, -1);
+    WakeEnemies();
     const auto hasCrossed = [](Enemy& enemy) {
         return !enemy.IsDead() && PositionOf(enemy).z < 1.5f && !enemy.isOnBridge &&
                enemy.Object().Parent() == enemy.originParent;

@@ -12,13 +12,11 @@ struct Bounds {
     Vec3 low{std::numeric_limits<float>::max()};
     Vec3 high{std::numeric_limits<float>::lowest()};
 
+    bool operator==(const Bounds&) const = default;
     bool IsEmpty() const { return low.x > high.x; }
     Vec3 Center() const { return (low + high) / 2.0f; }
     Bounds Grown(float margin) const { return {low - margin, high + margin}; }
     Bounds With(const Bounds& other) const { return {glm::min(low, other.low), glm::max(high, other.high)}; }
-    bool Contains(const Bounds& other) const {
-        return glm::min(low, other.low) == low && glm::max(high, other.high) == high;
-    }
     bool Overlaps(const Bounds& other) const {
         return low.x <= other.high.x && low.z <= other.high.z && low.y <= other.high.y && high.x >= other.low.x &&
                high.z >= other.low.z && high.y >= other.low.y;

@@ -15,8 +15,6 @@ constexpr float WalkPiece = 0.15f;
 /// A trigger or an obstacle that is put farther than this has been teleported, and meets nothing on the way.
 constexpr float LongestSweep = 3;
 constexpr float SweepPiece = 0.2f;
-/// A proxy has this much room to spare, so that a slow body need not renew it in every step.
-constexpr float ProxySlack = 0.04f;
 
 Solid& SolidOf(const btBroadphaseProxy* proxy) { return *static_cast<Solid*>(proxy->m_clientObject); }
 
@@ -130,9 +128,10 @@ void PhysicsWorld::Place(Solid& solid) {
         solid.atLastStep = solid.placed;
 
     const Bounds needed = ReachOf(solid);
-    if (solid.proxy && solid.proxyBounds.Contains(needed)) return;
+    // A proxy that is not renewed moves to the broadphase's tree of still things, and every such move allocates.
+    if (solid.proxy && role != Dynamic && needed == solid.proxyBounds) return;
 
-    solid.proxyBounds = needed.Grown(ProxySlack);
+    solid.proxyBounds = needed;
     const btVector3 low = ToBullet(solid.proxyBounds.low);
     const btVector3 high = ToBullet(solid.proxyBounds.high);
     if (solid.proxy) return broadphase.setAabb(solid.proxy, low, high, nullptr);
