@@ -101,8 +101,9 @@ TEST_F(Shop, InTheOldFlowTheWeaponTabEquipsAndEveryVisitBeginsThere) {
 }
 
 TEST_F(Shop, AnItemWithoutATableRowCannotBeBought) {
-    WriteSave({{EventID::DataCurScore, NinjaPrice}, {EventID::DataCurMotionId, 99}});
+    WriteSave({{EventID::DataCurScore, NinjaPrice}});
     Play(OpenShop);
+    GameData::Singleton().SetValue(EventID::DataCurMotionId, 99);
     Play("tap SkinWindow/motionBtn\ntap SkinWindow/unlockBtn\ntap SkinWindow/adBtn\nwait 0.5");
     EXPECT_FALSE(GameData::Singleton().IsUnlockMotion(99));
     EXPECT_EQ(StateOf("gold"), NinjaPrice);
@@ -118,8 +119,9 @@ TEST_F(Shop, ADragTurnsThePreviewAlsoAfterAWinAndLeavingMidDanceLeavesNothingBeh
     EXPECT_LT(DeltaAngle(Bearing(facing), Bearing(Turntable().Facing())), -20);
     EXPECT_EQ(StateOf("page"), 3);
 
-    const std::string visit = "tap SkinWindow/skinBtn\ntap SkinWindow/itemList/5\ntap SkinWindow/motionBtn\n"
-                              "tap SkinWindow/closeBtn\nwait 2";
+    const std::string visit =
+        "tap SkinWindow/skinBtn\ntap SkinWindow/itemList/5\ntap SkinWindow/motionBtn\n"
+        "tap SkinWindow/closeBtn\nwait 2";
     Play(visit);
     const int objects = StateOf("objects");
     const int tweens = StateOf("tweens");

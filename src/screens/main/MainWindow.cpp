@@ -11,6 +11,7 @@
 #include "framework/ui/WindowMessages.h"
 #include "gameplay/actors/Player.h"
 #include "gameplay/flow/BrakGameCtr.h"
+#include "gameplay/input/InputManager.h"
 #include "screens/bindings/UIObjectExtension.h"
 
 using namespace engine;
@@ -56,7 +57,7 @@ void MainWindow::BindButtons() {
                                 Tools::ShowReward(AdRow::OpenWheel, {this, &MainWindow::OpenWheel});
                             }});
     UIObjectExtension::Set(uis.main.settingBtn, [] { Open(WinResConfig::SettingWindow); });
-    uis.main.touchBeginLoader->onTouchBegin.Set(ui::IgnoringEvent({this, &MainWindow::Start}));
+    uis.main.touchBeginLoader->onTouchBegin.Set({this, &MainWindow::OnTouchBegin});
 }
 
 void MainWindow::InitDebugComp() {
@@ -118,6 +119,11 @@ void MainWindow::Start() {
     isStart = true;
     Tweens::DelayedCall(StartGuardSeconds, {this, [this] { isStart = false; }});
     BrakGameCtr::Singleton().FirstStart();
+}
+
+void MainWindow::OnFingerDown(const FingerEvent&) {
+    Start();
+    InputManager::Singleton().UnRegisterFingerDownHandle({this, &MainWindow::OnFingerDown});
 }
 
 void MainWindow::OpenShop() {

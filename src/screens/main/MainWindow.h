@@ -7,11 +7,18 @@
 #include "screens/bindings/UIExport_MainWindowByName.h"
 #include "screens/main/DebugComp.h"
 
+namespace engine {
+struct FingerEvent;
+}
+
 /// The screen that lies under all others for the whole run: the home page, which waits for the first touch, and the
 /// counters of play. The game drives it by the messages of `MainMessage`.
 class MainWindow final : public BaseWindow {
 public:
     MainWindow() : BaseWindow(WinResConfig::MainWindow.comName) {}
+
+    /// A handler for the input hub that starts the run, once, at a touch off the UI.
+    void OnFingerDown(const engine::FingerEvent&);
 
 private:
     enum class Page { Home = 0, InPlay = 1, Covered = 3 };
@@ -26,6 +33,7 @@ private:
     void BindButtons();
     void InitDebugComp();
     void Start();
+    void OnTouchBegin(const engine::ui::Event&) { Start(); }
     void OpenShop();
     void OpenSlotWindow();
     void OpenWheel();
@@ -50,7 +58,8 @@ private:
     void ShowBuff(BuffType type);
     void TakeBuff();
     void HideBuff();
-    void OnBuffsChanged(int evtId, const std::any& para);
+    void OnHandleBuff(int /*evtId*/, const std::any& /*para*/) { UpdateBuffList(); }
+    void OnRemoveBuff(int /*evtId*/, const std::any& /*para*/) { UpdateBuffList(); }
     void UpdateBuffList();
     void onBuffRender(int index, Panel& row);
 

@@ -40,8 +40,8 @@ bool CountDown(BuffType type, ui::Label& timeTxt) {
 }  // namespace
 
 void MainWindow::InitBuff() {
-    for (const int event : {EventID::OnRemoveBuff, EventID::OnAddBuff})
-        EventDispatcher::Singleton().RenewListener(event, {this, &MainWindow::OnBuffsChanged});
+    EventDispatcher::Singleton().RenewListener(EventID::OnRemoveBuff, {this, &MainWindow::OnRemoveBuff});
+    EventDispatcher::Singleton().RenewListener(EventID::OnAddBuff, {this, &MainWindow::OnHandleBuff});
     uis.buffList->SetVirtual({this, &MainWindow::onBuffRender});
     uis.buffComp.root->SetVisible(false);
     UIObjectExtension::Set(uis.buffComp.adBtn, {this, [this] {
@@ -86,8 +86,6 @@ void MainWindow::HideBuff() {
     uis.showBuffCtr->SetSelectedIndex(0);
     Log::Error("Show SetSelectedIndex 0");
 }
-
-void MainWindow::OnBuffsChanged(int /*evtId*/, const std::any& /*para*/) { UpdateBuffList(); }
 
 void MainWindow::UpdateBuffList() {
     const int count = static_cast<int>(Buffs().items.size());

@@ -41,7 +41,7 @@ const t_weaponBean* GameEndWindow::GetNextUnlockWeapon(int curLevel) {
 void GameEndWindow::OnInit() {
     uis = UIExport_GameEndWindowByName(LoadContent(WinResConfig::GameEndWindow));
     uis.nextBtn->SetOnClick({this, &GameEndWindow::NextGame});
-    uis.goldNextBtn->SetOnClick({this, &GameEndWindow::NextGame});
+    uis.goldNextBtn->SetOnClick({this, &GameEndWindow::GoldFailNextGame});
     uis.continueBtn->SetOnClick({this, &GameEndWindow::Continue});
     uis.restartBtn->SetOnClick({this, &GameEndWindow::Restart});
     uis.continueBtn->SetVisible(Tools::IsAdReady(AdRow::Continue));

@@ -31,6 +31,7 @@ private:
     void HandOverToOffer();
 
     void NextGame();
+    void GoldFailNextGame() { NextGame(); }
     void Continue();
     void Restart();
 

@@ -12,6 +12,9 @@ class SkinWindow final : public BaseWindow {
 public:
     SkinWindow() : BaseWindow(WinResConfig::SkinWindow.comName) {}
 
+    /// For a purchase that was made outside the window.
+    void BuySkin() { RefreshGold(); }
+
 private:
     void OnInit() override;
     void OnShown() override { RefreshWeaponUI(); }

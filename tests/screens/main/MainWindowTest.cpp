@@ -74,6 +74,15 @@ TEST_F(MainScreen, TheHomePageTakesEveryTouchAndPlayLetsThemAllThrough) {
     EXPECT_LE(lastRow.LocalTo(list, lastRow.Size()).y, list.Size().y + 0.5f);
 }
 
+TEST_F(MainScreen, ATouchWithinASecondOfTheStartDoesNotStartAnotherRun) {
+    Play("wait 1\ndown 270 500\nup");
+    Tell(MainMessage::ShowHome);
+    Play("wait 0.5\ndown 270 500\nup");
+    EXPECT_EQ(StateOf("page"), 0);
+    Play("wait 0.6\ndown 270 500\nup");
+    EXPECT_EQ(StateOf("page"), 1);
+}
+
 TEST_F(MainScreen, TheComboCountsDownInStepWithItsBar) {
     Play("wait 1\ndown 270 500\nup");
     EXPECT_FALSE(Sees("MainWindow/combo"));

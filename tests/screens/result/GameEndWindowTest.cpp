@@ -27,8 +27,11 @@ TEST_F(ResultScreen, AWinShowsTheRunsFiguresAndOneStepTowardTheNextWeapon) {
     player.SetValue(EventID::DataOneGameKillMonster, 21);
     Win();
 
-    const std::pair<std::string, std::string> texts[] = {{"levelCmpTxt", "Level 12"}, {"goldTxt", "+30"},
-        {"comboTxt", "X7"}, {"killTxt", "+21"}, {"diamondBtn/title", "130"}};
+    const std::pair<std::string, std::string> texts[] = {{"levelCmpTxt", "Level 12"},
+                                                         {"goldTxt", "+30"},
+                                                         {"comboTxt", "X7"},
+                                                         {"killTxt", "+21"},
+                                                         {"diamondBtn/title", "130"}};
     for (const auto& [name, text] : texts) EXPECT_EQ(TextOf("GameEndWindow/" + name), text);
     EXPECT_EQ(Bar().Max(), 4);
     EXPECT_EQ(Bar().Value(), 1);
@@ -49,15 +52,15 @@ TEST_F(ResultScreen, WithEveryWeaponOwnedThereIsNoBarAndEveryFifthLevelLeadsToTh
     EXPECT_TRUE(IsShown("FruitWindow"));
 }
 
-TEST_F(ResultScreen, ABarOfNoLengthStillFillsAndLeadsToTheOffer) {
+TEST_F(ResultScreen, ABarOfNoLengthCountsAsOneLevelAndLeavesAWayOn) {
     UseOldUnlockFlow();
     BeginLevel(2);
     GameData::Singleton().weaponUnlockInterval = 0;
     GameData::Singleton().SetUnlockWeaponLevel(2, 2);
     Win();
     EXPECT_EQ(Bar().Max(), 1);
-    Play("wait 4");
-    EXPECT_TRUE(IsShown("WeaponUnlockWindow") || Sees("GameEndWindow/nextBtn"));
+    Play("wait 4\ntap GameEndWindow/nextBtn");
+    EXPECT_EQ(StateOf("page"), 0);
 }
 
 TEST_F(ResultScreen, AnOfferWithoutAWeaponShowsNoModelAndStillLeadsOn) {
