@@ -218,6 +218,7 @@ TEST_F(FerryTest, ThePlayerRidesStepsOffAndGoesOnAfterDyingAboard) {
 TEST_F(FerryTest, EnemiesBoardRideAndStepOff) {
     BuildCrossing(7.4f);
     WalkTo(0, -1);
+    AwaitArrival(3.5f);
     WakeEnemies();
     const auto hasCrossed = [](Enemy& enemy) {
         return !enemy.IsDead() && PositionOf(enemy).z < 1.5f && !enemy.isOnBridge &&

@@ -86,6 +86,7 @@ void Player::StartPlay(Vec3 pos) {
     SetDragMoveAnim(DragMoveAnim::walk);
     Object().SetRotation(Unturned);
     Object().SetPosition(pos);
+    LeaveSafeArea();
     Object().SetActive(true);
     roleNode->SetActive(true);
     weapon->Show();
@@ -130,6 +131,11 @@ void Player::SetState(PlayerState newState) {
 void Player::SetSafeAreaTarget(SceneObject* target, bool isInside) {
     safeAreatarget = target;
     isInSafeArea = isInside;
+}
+
+/// For where no contact ends to say so.
+void Player::LeaveSafeArea() {
+    if (safeAreatarget) SetSafeAreaTarget(nullptr, false);
 }
 
 void Player::OnFrame() {

@@ -153,6 +153,7 @@ public:
     float GetRoleAnimLength(std::string_view animName) const;
     engine::SceneObject* GetPlayerPos(std::string_view posName) const;
     void SetActiveRoleShield(bool isShow);
+    void LeaveSafeArea();
     void HideRoleShield() { SetActiveRoleShield(false); }
     void ShowRoleShield(float delayHide = 1);
     static void PrintEvent(int);

@@ -112,6 +112,7 @@ void Player::HandleDeadUI() {
 
     SetState(PlayerState::dead);
     ReturnToOriginParent();
+    LeaveSafeArea();
     weapon->ActiveXiFu(false);
     Object().SetActive(false);
     roleNode->SetActive(false);
