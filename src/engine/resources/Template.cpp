@@ -1,5 +1,7 @@
 #include "engine/resources/Template.h"
 
+#include <filesystem>
+
 #include "engine/core/Grid.h"
 #include "engine/resources/Includes.h"
 #include "engine/scene/Layers.h"
@@ -19,6 +21,7 @@ Template Template::FromJson(const Json& json) {
     if (nodes.size() != 1) json.Fail("the root of a template cannot be a grid");
     Template result;
     result.root = std::move(nodes.front());
+    if (result.root.name.empty()) result.root.name = std::filesystem::path(json.Place()).stem();
     return result;
 }
 

@@ -13,6 +13,7 @@ namespace engine {
 /// docs/content.md describes the format.
 class Template {
 public:
+    /// A root without a name is named after its file.
     static Template FromJson(const Json& json);
 
     /// A copy at the root of the scene. Its creation and enable steps run inside this call, after all its values and

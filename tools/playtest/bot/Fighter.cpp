@@ -16,8 +16,15 @@ constexpr double StepSeconds = 0.05;
 constexpr double ReplanSeconds = 0.25;
 constexpr float FiringRange = 2.2f;
 constexpr float FiringAngle = 30;
-constexpr float LookAhead = 0.55f;
+constexpr float CarefulPace = 0.25f;
+// How much floor it wants to see ahead.
+constexpr float BrakingRoom = 1.8f;
+constexpr float CarefulRoom = 0.75f;
+constexpr float Margin = 0.2f;
+constexpr float GlideSeconds = 0.2f;  ///< After a release it glides as far as it would walk in this time.
 constexpr float FullPacePixels = 70;
+
+Vec2 StickCentre() { return Screen::Size() * Vec2(0.5f, 0.35f); }
 
 /// Whether it can walk this far straight on.
 bool IsClear(Vec3 from, Vec3 direction, float distance) {
@@ -51,32 +58,34 @@ Vec3 Fighter::Exit() {
 
 void Fighter::Step() {
     const Player& player = *Player::Singleton();
+    if (stage.IsFingerDown())
+        Act(player);
+    else if (player.FingerGlobalFilter())  // A touch that is let in late would centre the stick elsewhere.
+        stage.Press(StickCentre());
+    stage.RunSeconds(StepSeconds);
+}
+
+void Fighter::Act(const Player& player) {
     const Vec3 here = player.Object().Position();
     const Enemy* enemy = NearestEnemy(here);
     const Vec3 goal = enemy ? enemy->Object().Position() : Exit();
     const Vec3 toGoal = Flat(goal - here);
+    const Vec3 heading = enemy && Length(toGoal) < FiringRange ? Zero : Heading(here, goal);
+    if (!enemy || heading != Zero) return Steer(heading, IsClear(here, heading, BrakingRoom) ? 1 : CarefulPace);
 
-    const bool isInRange = enemy && Length(toGoal) < FiringRange;
-    const bool canFire = player.skillCD <= 0 && player.dragMoveAnim == Player::DragMoveAnim::walk;
-    const Vec3 heading = isInRange ? Zero : Heading(here, goal);
-    const bool wantsToFire = enemy && (isInRange || heading == Zero);
+    const Vec3 facing = player.Object().Facing();
+    const bool isAimed = AngleBetween(facing, toGoal) < FiringAngle;
+    const bool canFire = player.isDrag && player.skillCD <= 0 && player.dragMoveAnim == Player::DragMoveAnim::walk;
+    if (isAimed && canFire && IsClear(here, facing, player.curSpeed * GlideSeconds + Margin)) return stage.Lift();
 
-    if (!stage.IsFingerDown()) {
-        stage.Press(Screen::Size() * Vec2(0.5f, 0.35f));
-    } else if (wantsToFire && canFire && player.isDrag && AngleBetween(player.Object().Facing(), toGoal) < FiringAngle) {
-        // At the edge it stops first, since it would glide on after the release.
-        if (IsClear(here, player.Object().Facing(), 1) || player.curSpeed < player.movingSpeed / 2)
-            stage.Lift();
-        else
-            Steer(Zero, 0);
-    } else if (wantsToFire) {
-        const Vec3 direction = Normalized(toGoal);
-        const float pace = !isInRange ? 0.2f : IsClear(here, direction, 1) ? 1 : 0.2f;
-        Steer(IsClear(here, direction, LookAhead) ? direction : Heading(here, here - direction), pace);
-    } else {
-        Steer(heading, 1);
-    }
-    stage.RunSeconds(StepSeconds);
+    // It can only turn by walking, so where there is no room to, it backs off first.
+    const Vec3 direction = Normalized(toGoal);
+    if (IsClear(here, direction, BrakingRoom))
+        Steer(direction, 1);
+    else if (IsClear(here, direction, CarefulRoom))
+        Steer(direction, CarefulPace);
+    else
+        Steer(Heading(here, here - direction * 2.0f), CarefulPace);
 }
 
 Vec3 Fighter::Heading(Vec3 from, Vec3 goal) {
@@ -94,5 +103,5 @@ Vec3 Fighter::Heading(Vec3 from, Vec3 goal) {
 }
 
 void Fighter::Steer(Vec3 direction, float pace) {
-    stage.Slide(Screen::Size() * Vec2(0.5f, 0.35f) + Vec2(direction.x, direction.z) * pace * FullPacePixels);
+    stage.Slide(StickCentre() + Vec2(direction.x, direction.z) * pace * FullPacePixels);
 }

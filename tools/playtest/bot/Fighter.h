@@ -4,6 +4,7 @@
 #include "playtest/bot/Terrain.h"
 
 class Enemy;
+class Player;
 
 /// The bot in play: walks at the nearest enemy and fires; with none left, walks to the bridge.
 class Fighter {
@@ -17,6 +18,7 @@ private:
     static const Enemy* NearestEnemy(engine::Vec3 to);
     static engine::Vec3 Exit();
 
+    void Act(const Player& player);
     /// The direction to walk in to get to `goal`; zero where it has to wait.
     engine::Vec3 Heading(engine::Vec3 from, engine::Vec3 goal);
     /// `pace` is a share of the full speed.
