@@ -1,0 +1,55 @@
+#include <filesystem>
+
+#include "engine/core/Files.h"
+#include "screens/bindings/UIExport_CommonWindowByName.h"
+#include "support/Program.h"
+#include "support/UiTest.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+class BindingsTest : public UiTest {
+protected:
+    ProgramResult Generate(const std::string& component) {
+        EXPECT_TRUE(WriteFile(folder + "/content/UI/Test/It.json", component));
+        return RunCommand(ProgramPath("generate_bindings") + " " + folder + "/content " + folder + "/out", folder);
+    }
+
+    std::filesystem::path HeaderOf(const std::string& name) { return folder + "/out/UIExport_" + name + "ByName.h"; }
+};
+
+TEST_F(BindingsTest, OnlyChangedHeadersAreWrittenAndStaleOnesGo) {
+    Generate(R"({"export": "A", "children": [{"name": "b", "export": "B"}, {"name": "c", "export": "C"}]})");
+    const auto longAgo = std::filesystem::last_write_time(HeaderOf("B")) - std::chrono::hours(1);
+    std::filesystem::last_write_time(HeaderOf("B"), longAgo);
+
+    Generate(
+        R"({"export": "A", "children": [{"children": [{"name": "b", "export": "B"}]}, {"name": "d", "text": ""}]})");
+    EXPECT_EQ(std::filesystem::last_write_time(HeaderOf("B")), longAgo);
+    EXPECT_FALSE(std::filesystem::exists(HeaderOf("C")));
+    EXPECT_THAT(*ReadFile(HeaderOf("A")), HasSubstr("UIExport_BByName b;\n    engine::Ref<engine::ui::Label> d;"));
+}
+
+TEST_F(BindingsTest, ANameThatCannotBeAFieldFailsTheBuildWithItsPlace) {
+    for (const auto& [children, message] : std::vector<std::pair<std::string, std::string>>{
+             {R"({"name": "a b"})", "cannot be a name in code"},
+             {R"({"name": "a"}, {"children": [{"name": "a"}]})", "already has a field \"a\""},
+             {R"({"name": "a", "export": "A"})", "exported twice"}}) {
+        const ProgramResult result = Generate(R"({"export": "A", "children": [)" + children + "]}");
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_THAT(result.err, testing::AllOf(HasSubstr("UI/Test/It.json: /children/"), HasSubstr(message)));
+    }
+}
+
+TEST_F(BindingsTest, APartThatIsMissingOrOfAnotherKindLeavesItsFieldEmpty) {
+    const UIExport_CommonWindowByName uis(&Show(R"({"children": [
+        {"name": "tip", "controllers": {"showTip": 2}}, {"name": "screenGraph", "text": ""}]})"));
+    EXPECT_TRUE(uis.tip.showTipCtr);
+    EXPECT_FALSE(uis.tip.Txt);
+    EXPECT_FALSE(uis.moveTip.root);
+    EXPECT_FALSE(uis.screenGraph);
+}
+
+}  // namespace
