@@ -14,7 +14,8 @@ using PackageTest = UiTest;
 TEST_F(PackageTest, EveryShippedComponentBuilds) {
     int count = 0;
     for (const std::string& file : Resources::List("UI/")) {
-        if (!file.ends_with(".json")) continue;
+        // A file with parameters is a part, and is built with whatever includes it.
+        if (!file.ends_with(".json") || Json::Parse(*Resources::Read(file), file).Find("params")) continue;
         const auto slash = file.rfind('/');
         const std::string component = file.substr(slash + 1, file.rfind('.') - slash - 1);
         EXPECT_TRUE(Packages::Create(file.substr(3, slash - 3), component)) << file;
