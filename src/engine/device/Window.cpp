@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/device/WindowEvents.h"
+#include "engine/render/Image.h"
 #include "engine/render/Screen.h"
+#include "engine/resources/Resources.h"
 
 namespace engine::Window {
 namespace {
@@ -76,6 +78,16 @@ void KeepDriverLoadedForLeakCheck() {
 #endif
 }
 
+void SetIcon() {
+    constexpr int Side = 128;
+    Image icon = Image::FromSvg(Resources::Read("icon.svg").value_or(""), Side, Side);
+    if (icon.pixels.empty()) return;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), Side, Side, 32, Side * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 [[noreturn]] void FailToOpen() {
     const std::string why = SDL_GetError();
     Destroy();
@@ -108,6 +120,7 @@ void Open(const std::string& title, Mode mode) {
     if (mode == Mode::Offscreen) return;
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    SetIcon();
     SDL_ShowWindow(window);
 }
 

@@ -15,6 +15,12 @@ glm::vec4 PlaneAcross(const Mesh& mesh, Vec3 axis) {
     return glm::vec4(axis / length, 0.5f - Dot(mesh.Centre(), axis) / length);
 }
 
+/// Multiplies what is behind, each pixel once.
+void UseShading(bool isOn) {
+    Gl::Enable(GL_STENCIL_TEST, isOn);
+    glBlendFunc(isOn ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 }  // namespace
 
 void ModelPainter::Prepare(const DrawList& list) {
@@ -37,7 +43,7 @@ void ModelPainter::Draw(std::size_t begin, std::size_t end, const View& view) {
         DrawCopies(first, next - first);
     }
     glDisable(GL_CULL_FACE);
-    glDisable(GL_STENCIL_TEST);
+    UseShading(false);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
 }
@@ -47,7 +53,7 @@ void ModelPainter::UseMaterial(const DrawList::Model& model, const View& view) {
     const bool isSolid = material.blend == SurfaceBlend::Opaque;
     glDepthMask(isSolid);
     Gl::Enable(GL_BLEND, !isSolid);
-    Gl::Enable(GL_STENCIL_TEST, material.blend == SurfaceBlend::Shade);
+    UseShading(material.blend == SurfaceBlend::Shade);
     if (material.texture) GpuTexture::Bind(*material.texture, GpuTexture::Edges::Repeat);
 
     auto& program = programs[material.texture != nullptr][model.hasEffects];
