@@ -16,6 +16,7 @@ constexpr double StepSeconds = 0.05;
 constexpr double ReplanSeconds = 0.25;
 constexpr float FiringRange = 2.2f;
 constexpr float FiringAngle = 30;
+constexpr int MaxStepsAiming = 20;
 constexpr float CarefulPace = 0.25f;
 // How much floor it wants to see ahead.
 constexpr float BrakingRoom = 1.8f;
@@ -74,9 +75,13 @@ void Fighter::Act(const Player& player) {
     if (!enemy || heading != Zero) return Steer(heading, IsClear(here, heading, BrakingRoom) ? 1 : CarefulPace);
 
     const Vec3 facing = player.Object().Facing();
-    const bool isAimed = AngleBetween(facing, toGoal) < FiringAngle;
+    // An enemy that its own weapon swings round with it never comes in front, so it does not aim for long.
+    const bool isAimed = AngleBetween(facing, toGoal) < FiringAngle || ++stepsAiming > MaxStepsAiming;
     const bool canFire = player.isDrag && player.skillCD <= 0 && player.dragMoveAnim == Player::DragMoveAnim::walk;
-    if (isAimed && canFire && IsClear(here, facing, player.curSpeed * GlideSeconds + Margin)) return stage.Lift();
+    if (isAimed && canFire && IsClear(here, facing, player.curSpeed * GlideSeconds + Margin)) {
+        stepsAiming = 0;
+        return stage.Lift();
+    }
 
     // It can only turn by walking, so where there is no room to, it backs off first.
     const Vec3 direction = Normalized(toGoal);

@@ -28,4 +28,5 @@ private:
     Terrain terrain;
     std::vector<engine::Vec3> way;
     double plannedAt = -1;
+    int stepsAiming = 0;
 };
