@@ -26,7 +26,8 @@ out float unfilled;
 #endif
 
 const vec3 ToSun = vec3(-0.35, 0.85, -0.39);
-const vec3 InShadow = vec3(0.56, 0.53, 0.72);
+const vec3 InShadow = vec3(0.6, 0.53, 0.68);
+const float FromTheEye = 0.25;  // Fills in the faces that are looked at, as in a close-up.
 
 void main() {
     vec4 world = vec4(vec4(position, 1.0) * toWorld, 1.0);
@@ -37,11 +38,12 @@ void main() {
 
     vec4 own = color * materialColor * tint;
     vec3 paint = mix(own.rgb, coat.rgb, coat.a);
-    float sun = clamp(dot(normal, ToSun) * 0.6 + 0.5, 0.0, 1.0);
+    float facing = clamp(dot(normal, toEye), 0.0, 1.0);
+    float sun = clamp(dot(normal, ToSun) * 0.62 + 0.48 + FromTheEye * facing * (1.0 - abs(normal.y)), 0.0, 1.0);
     float highlight = max(dot(normal, normalize(ToSun + toEye)), 0.0);
     highlight *= highlight;
     highlight *= highlight;
-    float edge = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
+    float edge = 1.0 - facing;
     vec3 lit = paint * mix(InShadow, vec3(1.0), sun) + surface.y * highlight * highlight * highlight * highlight;
     lit = mix(lit, paint, max(normalAndGlow.w, surface.x));
 
