@@ -9,9 +9,6 @@
 namespace engine::Haptics {
 namespace {
 
-constexpr float DullMilliseconds = 40;
-constexpr float SharpMilliseconds = 15;
-
 bool isEnabled = true;
 SDL_Haptic* device = nullptr;
 int transientCount = 0;
@@ -27,11 +24,10 @@ void OpenDevice() {
 void SetEnabled(bool enabled) { isEnabled = enabled; }
 bool IsEnabled() { return isEnabled; }
 
-void Transient(float intensity, float sharpness) {
+void Transient(float intensity, int milliseconds) {
     if (!isEnabled) return;
     ++transientCount;
     if (!device) return;
-    const float milliseconds = Lerp(DullMilliseconds, SharpMilliseconds, sharpness);
     SDL_HapticRumblePlay(device, Clamp01(intensity), static_cast<Uint32>(milliseconds));
 }
 

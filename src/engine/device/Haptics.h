@@ -9,8 +9,8 @@ void OpenDevice();
 void SetEnabled(bool enabled);
 bool IsEnabled();
 
-/// One short tick. Both values are 0..1; a sharper tick is shorter.
-void Transient(float intensity, float sharpness);
+/// One short tick. `intensity` is 0..1.
+void Transient(float intensity, int milliseconds);
 /// How many ticks were asked for while enabled.
 int TransientCount();
 

@@ -18,7 +18,7 @@ using namespace engine;
 namespace {
 
 constexpr float HapticIntensity = 0.05f;
-constexpr float HapticSharpness = 0.06f;
+constexpr int HapticMilliseconds = 60;
 constexpr float FadeToIdle = 0.8f;
 
 /// A skill that launches hit volumes, and the id that they carry.
@@ -37,7 +37,7 @@ bool IsLevelOver() { return Player::Singleton()->state == Player::PlayerState::i
 
 void Weapon::UseSkill(int id) {
     Player& player = *Player::Singleton();
-    Haptics::Transient(HapticIntensity, HapticSharpness);
+    Haptics::Transient(HapticIntensity, HapticMilliseconds);
     const t_skillBean* skill = GameDataManager::Instance().t_skillContainer.GetBean(id);
 
     Tweens::Clear(skillAnimTimer);

@@ -82,7 +82,7 @@ void main() {
 #ifdef EFFECTS
     // Dark places take a deeper tone of the flow colour, so that a filled mesh keeps its form.
     float darkness = 1.0 - min(1.0, dot(color.rgb, vec3(0.45, 0.6, 0.3)));
-    vec3 flow = pow(flowColor.rgb, vec3(1.0 + 7.0 * darkness)) * (1.0 - 0.2 * darkness);
+    vec3 flow = pow(flowColor.rgb, vec3(1.0 + 7.0 * darkness));
     color.rgb = mix(color.rgb, flow, flowColor.a * clamp(-unfilled * 25.0, 0.0, 1.0));
     vec3 place = placeAndCutoff.xyz * 9.0;
     float margin = 0.5 + dot(sin(place + 1.5 * sin(place.zxy * 0.7)), vec3(0.165)) - placeAndCutoff.w;
