@@ -91,7 +91,7 @@ void Animation::Sample() {
 void Animation::OnEnable() {
     if (!playAutomatically || defaultClip.empty()) return;
     Stop();
-    Play();
+    if (Play()) Sample();  // A physics step may come before the next frame.
 }
 
 void Animation::OnLateFrame() {

@@ -153,7 +153,6 @@ public:
     float GetRoleAnimLength(std::string_view animName) const;
     engine::SceneObject* GetPlayerPos(std::string_view posName) const;
     void SetActiveRoleShield(bool isShow);
-    void LeaveSafeArea();
     void HideRoleShield() { SetActiveRoleShield(false); }
     void ShowRoleShield(float delayHide = 1);
     static void PrintEvent(int);
@@ -194,6 +193,7 @@ private:
     void OnTriggerEnter(engine::Collider& other) override;
 
     void InitJoystick();
+    void LeaveSafeArea();
     void OnDragUpdated(const engine::DragGesture& gesture);
     void OnFall();
     void EndHitback();

@@ -48,6 +48,22 @@ TEST_F(PlayerTest, SteersAtASpeedThatFollowsTheThumb) {
     }
 }
 
+TEST_F(PlayerTest, AnswersADragAtOnceAndIsDrawnWithoutJudder) {
+    Enter({});
+    Drag({0, 100}, 0.07);
+    EXPECT_GT(PlaceOf(ThePlayer()).z, 0.1f);
+
+    RunSeconds(1);
+    const SceneObject* const moving[] = {&ThePlayer().Object(), &CameraCtr::Singleton()->Object()};
+    for (const SceneObject* object : moving) {
+        for (int frame = 0; frame < 12; ++frame) {  // Two of them have no physics step.
+            const float before = object->BlendedPose().position.z;
+            RunFrames(1);
+            EXPECT_NEAR(object->BlendedPose().position.z - before, ThePlayer().movingSpeed / FramesPerSecond, 0.005);
+        }
+    }
+}
+
 TEST_F(PlayerTest, AnUltimateNeedsAFullBarAndSpendsItWhenItsWindUpEnds) {
     Enter({.weapon = 5});
     GiveEnergy(99.9f);
