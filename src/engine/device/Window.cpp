@@ -97,7 +97,9 @@ void SetIcon() {
 }  // namespace
 
 bool HasDisplay() {
-    if (!StartVideo()) return false;
+    // Without any of these SDL would try Wayland all the same, which complains on the terminal.
+    const bool isNamed = SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+    if (!isNamed || !StartVideo()) return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return driver != "offscreen" && driver != "dummy" && driver != "evdev";
 }

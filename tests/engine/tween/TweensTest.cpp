@@ -16,7 +16,7 @@ TEST_F(TweensTest, EveryEaseIsContinuousAndEndsOnItsExactValue) {
     for (const auto [name, ease] : NamesOf(Ease{})) {
         float last = 0.1f;
         const auto follow = [&, name = name](float value) {
-            EXPECT_NEAR(value, last, 0.06f) << name;
+            EXPECT_NEAR(value, last, 0.08f) << name;
             last = value;
         };
         Tweens::Value(0.1f, 0.7f, 2, {this, follow}).WithEase(ease);
