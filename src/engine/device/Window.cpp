@@ -144,4 +144,12 @@ bool PumpEvents() {
 
 void Present() { SDL_GL_SwapWindow(window); }
 
+void SetTyping(bool isTyping) {
+    if (!IsOpen() || isTyping == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (isTyping)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
 }  // namespace engine::Window

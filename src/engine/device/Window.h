@@ -22,4 +22,7 @@ void Close();
 /// Shows what has been drawn. It may or may not wait for the display, so the caller paces the frames.
 void Present();
 
+/// Whether keys make text. A phone shows its keyboard meanwhile.
+void SetTyping(bool isTyping);
+
 }  // namespace engine::Window

@@ -4,9 +4,11 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Immortal.h"
+#include "engine/device/Window.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Pen.h"
+#include "engine/ui/TextInput.h"
 
 namespace engine::ui {
 namespace {
@@ -58,7 +60,11 @@ Vec2 Stage::FlipY(Vec2 point) { return {point.x, Screen::Height() - point.y}; }
 
 Object* Stage::HitTest(Vec2 point) { return FittedTree().HitAt(point); }
 
-void Stage::Update() { Surface().Advance(std::min(Clock::RealDelta(), Clock::LongestFrame)); }
+void Stage::Update() {
+    Surface().Advance(std::min(Clock::RealDelta(), Clock::LongestFrame));
+    const auto* input = dynamic_cast<const TextInput*>(Focus());
+    Window::SetTyping(input && input->IsOnScreen());
+}
 
 void Stage::Draw(Canvas& canvas) {
     Pen{.canvas = canvas, .pixelsPerUnit = Root::Instance().Scale().x}.DrawChild(Surface());
