@@ -36,11 +36,11 @@ protected:
         for (Enemy* enemy : EnemyGenerator::Singleton().Enemies(0)) enemies.emplace_back(enemy);
     }
 
-    void WakeEnemies() {
-        for (Enemy* enemy : enemies) enemy->ai->attackDis = 12;
+    void WakeEnemiesWithin(float distance) {
+        for (Enemy* enemy : enemies) enemy->ai->attackDis = distance;
     }
 
-    /// Steers there, or until the player dies, and lets go.
+    /// Steers there, or until the player dies, and lets go without firing.
     void WalkTo(float x, float z) {
         Stage& stage = Game().stage;
         const Vec2 middle = Screen::Size() / 2.0f;
@@ -52,8 +52,10 @@ protected:
         stage.Press(middle);
         stage.RunFrames(2);
         EXPECT_TRUE(WaitUntil(isThere, 10)) << "stuck at " << ToText(Hero().Position());
+        Player::Singleton()->skillCD = 1;
         stage.Lift();
         stage.RunFrames(2);
+        Player::Singleton()->skillCD = 0;
     }
 
     void Continue() {
@@ -137,7 +139,7 @@ TEST_F(HazardTest, TheSweeperShovesEnemiesAndPushesThePlayer) {
 TEST_F(HazardTest, ACrumblingTileTakesAllOnItAndIsThereForGoodAfterAContinue) {
     Build(Floor(0, 3) + Hazard("CrumblingTile", 4) + Floor(5, 12), 4.6f);
     const SceneObject& slab = *Scene::Find("slab");
-    for (Enemy* enemy : enemies) enemy->ActiveAI(false);
+    WakeEnemiesWithin(0);
     WalkTo(0, 2.3f);
     Play("wait 1");
     for (Enemy* enemy : enemies) enemy->Object().SetPosition({PositionOf(*enemy).x, 0, 4.6f});
@@ -160,7 +162,7 @@ TEST_F(HazardTest, EnemiesGoRoundTheHoleThatATileLeaves) {
           9.1f);
     WalkTo(0, 3.3f);
     WalkTo(0, 0.5f);
-    WakeEnemies();
+    WakeEnemiesWithin(12);
     EXPECT_TRUE(
         WaitUntil([&] { return CountEnemies([](Enemy& enemy) { return PositionOf(enemy).z < 2.5f; }) == 3; }, 12));
     EXPECT_EQ(DeadEnemies(), 0);
@@ -196,7 +198,7 @@ protected:
 
 TEST_F(FerryTest, ThePlayerRidesStepsOffAndGoesOnAfterDyingAboard) {
     BuildCrossing(11.5f);
-    for (Enemy* enemy : enemies) enemy->ActiveAI(false);
+    WakeEnemiesWithin(0);
     SceneObject* const home = Hero().Parent();
     WalkTo(0, 1);
     AwaitArrival(3.5f);
@@ -219,7 +221,7 @@ TEST_F(FerryTest, EnemiesBoardRideAndStepOff) {
     BuildCrossing(7.4f);
     WalkTo(0, -1);
     AwaitArrival(3.5f);
-    WakeEnemies();
+    WakeEnemiesWithin(12);
     const auto hasCrossed = [](Enemy& enemy) {
         return !enemy.IsDead() && PositionOf(enemy).z < 1.5f && !enemy.isOnBridge &&
                enemy.Object().Parent() == enemy.originParent;
@@ -249,7 +251,7 @@ TEST_F(HazardTest, TurningFloorsTakeThePlayerRound) {
     Build(Floor(0, 1) + Hazard("SwingBridge", 3, R"("length": 4, "delay": 6)") + Floor(5, 6.5f) +
               Hazard("Turntable", 8.5f, R"("radius": 2.3)") + Floor(10.5f, 12),
           11.5f);
-    for (Enemy* enemy : enemies) enemy->ActiveAI(false);
+    WakeEnemiesWithin(0);
     WalkTo(0, 2);
     Play("wait 1");
     const float fromMiddle = 3 - Hero().Position().z;

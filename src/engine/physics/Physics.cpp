@@ -62,10 +62,14 @@ bool CheckCapsule(Vec3 from, Vec3 to, float radius, LayerMask layers, Triggers t
     return Check({&capsule, (from + to) / 2.0f, rotation}, layers, triggers);
 }
 
-std::vector<Collider*> Scenery(const Bounds& region) {
+LayerMask SceneryLayers() {
     static const LayerMask layers = MaskOf(Layers::Find("Ground").value()) | MaskOf(Layers::Find("Wall").value());
+    return layers;
+}
+
+std::vector<Collider*> Scenery(const Bounds& region) {
     std::vector<Collider*> found;
-    VisitSolids(region, layers, Triggers::Ignore, [&](Solid& solid) {
+    VisitSolids(region, SceneryLayers(), Triggers::Ignore, [&](Solid& solid) {
         if (solid.DueRole() == Solid::Role::Fixed) found.push_back(&solid.collider);
     });
     return found;

@@ -35,6 +35,7 @@ bool CheckCapsule(Vec3 from, Vec3 to, float radius, LayerMask layers = AllLayers
 
 /// The solid ground and walls that reach into `region` and that no force can move.
 std::vector<Collider*> Scenery(const Bounds& region);
+LayerMask SceneryLayers();
 /// Whether bodies stand on the colliders of a layer: those of "Ground" have grip, and never shove.
 bool IsGround(int layer);
 

@@ -139,6 +139,7 @@ void PhysicsWorld::Place(Solid& solid) {
     solid.role = role;
     solid.layer = layer;
     solid.isGround = Physics::IsGround(layer);
+    solid.isScenery = (MaskOf(layer) & Physics::SceneryLayers()) != 0;
     solid.proxy = broadphase.createProxy(low, high, 0, &solid, static_cast<int>(MaskOf(layer)),
                                          static_cast<int>(Layers::MetBy(layer)), nullptr);
 }

@@ -51,6 +51,7 @@ private:
 
     btSequentialImpulseConstraintSolver solver;
     btRigidBody immovable{0, nullptr, nullptr};
+    std::vector<Contact*> solidContacts;
     std::vector<btCollisionObject*> solverBodies;
     std::vector<btPersistentManifold> manifolds;  ///< Only grows; the first `manifoldCount` are this step's.
     std::size_t manifoldCount = 0;

@@ -50,16 +50,20 @@ void PrepareObstacle(Solid& solid, int index) {
 }  // namespace
 
 void PhysicsWorld::Solve(std::span<Contact> stepContacts) {
+    // What comes later has the last word in each of the solver's rounds. So a body that a weapon squeezes against a
+    // wall, or against its limit, lets the weapon through.
+    solidContacts.clear();
+    for (const bool isScenery : {false, true})
+        for (Contact& contact : stepContacts)
+            if (contact.touch && Solid::Of(*contact.b).isScenery == isScenery) solidContacts.push_back(&contact);
+
     manifoldCount = 0;
-    for (const Contact& contact : stepContacts) {
-        if (!contact.touch) continue;
-        Solid& solid = Solid::Of(*contact.a);
-        const bool isBraked = contact.touch->hasGrip && !solid.body->isWalking;
-        AddConstraint(solid.solverBody, Solid::Of(*contact.b).solverBody, *contact.touch, isBraked ? GroundFriction : 0,
-                      contact.impulse);
+    for (const Contact* contact : solidContacts) {
+        Solid& solid = Solid::Of(*contact->a);
+        const float friction = contact->touch->hasGrip && !solid.body->isWalking ? GroundFriction : 0;
+        AddConstraint(solid.solverBody, Solid::Of(*contact->b).solverBody, *contact->touch, friction, contact->impulse);
     }
 
-    // Limits come last, so that they have the last word in each of the solver's rounds.
     solverBodies.clear();
     int obstacleCount = 0;
     for (Solid* solid : solids) {
@@ -78,8 +82,7 @@ void PhysicsWorld::Solve(std::span<Contact> stepContacts) {
                       static_cast<int>(manifoldList.size()), nullptr, 0, SolverSettings(), nullptr, nullptr);
 
     auto manifold = manifolds.begin();
-    for (Contact& contact : stepContacts)
-        if (contact.touch) contact.impulse = manifold++->getContactPoint(0).m_appliedImpulse;
+    for (Contact* contact : solidContacts) contact->impulse = manifold++->getContactPoint(0).m_appliedImpulse;
     for (Solid* solid : solids) {
         if (solid->role != Dynamic) continue;
         solid->body->velocity = FromBullet(solid->solverBody.getLinearVelocity());

@@ -40,6 +40,7 @@ public:
     Role role = Role::Absent;
     int layer = 0;
     bool isGround = false;
+    bool isScenery = false;  ///< Ground, or a wall.
     PlacedShape placed;
     PlacedShape atLastStep;
     Bounds bounds;

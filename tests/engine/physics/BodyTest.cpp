@@ -199,6 +199,16 @@ TEST_F(BodyTest, AMovingBoxSweepsACrowdOffAndLetsNoneThrough) {
     for (const Object* one : crowd) EXPECT_LT(one->Position().y, -1);
 }
 
+TEST_F(BodyTest, AMovingBoxSqueezesNoneThroughAWall) {
+    Floor(0, 0, 30, 10);
+    Box("Wall", {0, 1, 2}, {30, 2, 0.3f});
+    crowd = Crowd(60, 10, {-2.25f, 0, -1.5f});
+    Object& blade = Box("Weapon", {0, 0.5f, -4}, {8, 1, 0.6f});
+    for (int step = 0; step < 100; ++step, RunSteps(1))
+        blade.SetPosition(MoveTowards(blade.Position(), {0, 0.5f, 2.5f}, 7 * Step));
+    for (const Object* one : crowd) EXPECT_LT(one->Position().z, 2);
+}
+
 TEST_F(BodyTest, APassengerIsCarriedByAMovingThenTurningParent) {
     Object& deck = Floor(0, 0, 3, 3);
     Object& passenger = Capsule({1, 0, 0});
