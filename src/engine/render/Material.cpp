@@ -9,8 +9,8 @@ Material Material::FromJson(const Json& json) {
     fields("glow", material.glow)("gloss", material.gloss)("blend", material.blend);
     fields("texture", material.texture)("tileSize", material.tileSize);
     fields("textureBlack", material.textureBlack)("textureWhite", material.textureWhite);
-    fields("flowColor", material.flowColor)("flowAxis", material.flowAxis).RejectUnknown();
-    fields.Check(material.tileSize > 0 && material.flowAxis != Zero, "tileSize and flowAxis cannot be 0");
+    fields("flowColor", material.flowColor).RejectUnknown();
+    fields.Check(material.tileSize > 0, "tileSize is above 0");
     return material;
 }
 

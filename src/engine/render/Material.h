@@ -8,13 +8,11 @@
 
 namespace engine {
 
-enum class SurfaceBlend { Opaque, Alpha, Add, Shade };
+enum class SurfaceBlend { Opaque, Alpha, Shade };
 
 constexpr auto NamesOf(SurfaceBlend) {
-    return std::to_array<EnumName<SurfaceBlend>>({{"opaque", SurfaceBlend::Opaque},
-                                                  {"alpha", SurfaceBlend::Alpha},
-                                                  {"add", SurfaceBlend::Add},
-                                                  {"shade", SurfaceBlend::Shade}});
+    return std::to_array<EnumName<SurfaceBlend>>(
+        {{"opaque", SurfaceBlend::Opaque}, {"alpha", SurfaceBlend::Alpha}, {"shade", SurfaceBlend::Shade}});
 }
 
 /// How a surface looks. docs/formats/materials.md describes the fields.
@@ -32,7 +30,6 @@ struct Material {
     Color textureWhite;
 
     Color flowColor{1, 0.85f, 0.2f, 0.85f};
-    Vec3 flowAxis = Forward;
 
     static Material FromJson(const Json& json);
 };

@@ -10,8 +10,6 @@ namespace engine {
 namespace {
 
 constexpr std::size_t MaxVertices = 500'000;
-/// A face whose normal rises less than this is a side.
-constexpr float LeastTopRise = 0.5f;
 
 /// Unlike poses, matrices can shear and mirror, which nested groups need.
 using Placement = glm::mat4;
@@ -91,7 +89,7 @@ private:
             facing = -facing;
         }
 
-        auto& indices = bySlot[shape.sideSlot && facing.y < LeastTopRise ? *shape.sideSlot : shape.slot];
+        auto& indices = bySlot[shape.slot];
         for (std::uint32_t corner : corners) {
             if (shape.isFaceted) {
                 Mesh::Vertex flat = mesh.vertices[corner];

@@ -88,8 +88,12 @@ void ParticleSystem::Move(float seconds) {
     const Quat orbit = AngleAxis(style.orbit * seconds, Up);
     const Vec3 pivot = style.isInWorld ? Object().Position() : Zero;
     for (Particle& particle : particles) {
-        particle.velocity = orbit * (particle.velocity * slowing) + Down * (style.gravity * seconds);
-        particle.position = pivot + orbit * (particle.position - pivot) + particle.velocity * seconds;
+        particle.velocity = particle.velocity * slowing + Down * (style.gravity * seconds);
+        if (style.orbit != 0) {
+            particle.velocity = orbit * particle.velocity;
+            particle.position = pivot + orbit * (particle.position - pivot);
+        }
+        particle.position += particle.velocity * seconds;
         particle.rotation += particle.spin * seconds;
         particle.age += seconds;
     }

@@ -30,7 +30,7 @@ void ShapeRecipe::Describe(Fields& fields) {
     fields("prism", prism)("shapes", shapes)("round", round)("tip", tip)("height", height)("arc", arc);
     fields("detail", detail)("roundDetail", roundDetail)("sides", sides)("faceted", isFaceted);
     fields("pos", position)("rot", euler)("scale", scale)("mirror", isMirrored)("around", around)("grid", grid);
-    fields("color", color)("shade", shade)("glow", glow)("slot", slot)("sideSlot", sideSlot).RejectUnknown();
+    fields("color", color)("shade", shade)("glow", glow)("slot", slot).RejectUnknown();
 
     const std::array kinds{box.has_value(),  sphere.has_value(), capsule.has_value(), cylinder.has_value(),
                            cone.has_value(), torus.has_value(),  prism.size() >= 3,   shapes.has_value()};
@@ -42,8 +42,7 @@ void ShapeRecipe::Describe(Fields& fields) {
     fields.Check(IsWithin(detail, 1, MaxDetail) && IsWithin(roundDetail, 1, MaxDetail), "detail runs from 1 to 16");
     fields.Check(IsWithin(sides.value_or(1), 1, MaxAround) && IsWithin(around, 1, MaxAround),
                  "sides and around run from 1 to 128");
-    fields.Check(IsWithin(slot, 0, MaxSlots - 1) && IsWithin(sideSlot.value_or(0), 0, MaxSlots - 1),
-                 "slots run from 0 to 3");
+    fields.Check(IsWithin(slot, 0, MaxSlots - 1), "slots run from 0 to 3");
 }
 
 Surface ShapeRecipe::BuildSurface() const {

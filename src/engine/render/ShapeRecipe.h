@@ -38,7 +38,6 @@ struct ShapeRecipe {
     std::optional<Color> shade;
     float glow = 0;
     int slot = 0;
-    std::optional<int> sideSlot;
 
     void Describe(Fields& fields);
 

@@ -48,11 +48,12 @@ TEST(MeshTest, SpendsNoTriangleWithoutArea) {
     for (const auto& [shape, triangles] : cases) EXPECT_EQ(MeshOf(shape).indices.size() / 3, triangles) << shape;
 }
 
-TEST(MeshTest, SplitsTopFromSides) {
-    const Mesh mesh = MeshOf(R"({"box": 1, "sideSlot": 1})");
+TEST(MeshTest, GathersEachSlotsTrianglesInOneRun) {
+    const Mesh mesh = MeshOf(R"({"box": 1, "slot": 1}, {"box": 1, "pos": [0, 5, 0]}, {"box": 1, "slot": 1})");
     ASSERT_EQ(mesh.slots.size(), 2u);
-    ASSERT_EQ(mesh.slots[0].count, 6);
-    for (int i = 0; i < 6; ++i) EXPECT_FLOAT_EQ(mesh.vertices[mesh.indices[i]].position.y, 0.5f);
+    ASSERT_EQ(mesh.slots[0].count, 36);
+    EXPECT_EQ(mesh.slots[1].count, 72);
+    for (int i = 0; i < 36; ++i) EXPECT_GT(mesh.vertices[mesh.indices[mesh.slots[0].first + i]].position.y, 4);
 }
 
 TEST(MeshTest, AMalformedShapeIsAnErrorThatNamesItsPlace) {

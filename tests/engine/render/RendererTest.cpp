@@ -72,20 +72,20 @@ TEST_F(RendererTest, ACameraOfHigherPriorityDrawsButIsNotTheMainOne) {
 }
 
 TEST_F(RendererTest, CutoffDissolvesAndFlowFillsOnlyTheRendererTheyAreSetOn) {
-    auto& tile = *MakeTile("#f00", R"(, "flowColor": "#00f")").Get<MeshRenderer>();
+    auto& tile = *MakeTile("#fff", R"(, "flowColor": "#00f")").Get<MeshRenderer>();
     const long whole = CountLitPixels();
     tile.SetFloat("_cutoff", 0.5f);
     EXPECT_NEAR(CountLitPixels(), whole / 2, whole / 5);
     tile.SetFloat("_cutoff", 0);
 
-    auto& twin = *MakeTile("#f00").Get<MeshRenderer>();
+    auto& twin = *MakeTile("#fff").Get<MeshRenderer>();
     twin.mesh = tile.mesh;
     twin.materials = tile.materials;
     twin.Object().SetPosition({0, 0, 3});
     tile.SetFloat("_FlowValue", 0.5f);
     EXPECT_EQ(ColorOf({0, 0, -0.5f}), "#00f");
-    EXPECT_EQ(ColorOf({0, 0, 0.5f}), "#f00");
-    EXPECT_EQ(ColorOf({0, 0, 2.5f}), "#f00");
+    EXPECT_EQ(ColorOf({0, 0, 0.5f}), "#fff");
+    EXPECT_EQ(ColorOf({0, 0, 2.5f}), "#fff");
 }
 
 TEST_F(RendererTest, TheTextureOffsetMovesTheTexture) {

@@ -9,10 +9,9 @@
 namespace engine {
 namespace {
 
-/// Its dot product with a point runs from 0 at one end of the mesh to 1 at the other.
-glm::vec4 PlaneAcross(const Mesh& mesh, Vec3 axis) {
-    const float length = std::max(Dot(mesh.high - mesh.low, glm::abs(axis)), 1e-4f);
-    return glm::vec4(axis / length, 0.5f - Dot(mesh.Centre(), axis) / length);
+/// Its dot product with a point runs from 0 at the back of the mesh to 1 at its front.
+glm::vec4 PlaneAlong(const Mesh& mesh) {
+    return glm::vec4(Forward, -mesh.low.z) / std::max(mesh.high.z - mesh.low.z, 1e-4f);
 }
 
 /// Multiplies what is behind, each pixel once.
@@ -73,10 +72,10 @@ void ModelPainter::UseMaterial(const DrawList::Model& model, const View& view) {
     program->Set("surface", glm::vec4(material.glow, material.gloss, 1 / material.tileSize, model.isTextureInWorld));
     program->Set("textureBlack", material.textureBlack);
     program->Set("textureWhite", material.textureWhite);
-    program->Set("cover", glm::vec4(isSolid, material.blend != SurfaceBlend::Add, 0, 0));
+    program->Set("leastOpacity", glm::vec4(isSolid));
     if (!model.hasEffects) return;
     program->Set("flowColor", material.flowColor);
-    program->Set("flowPlane", PlaneAcross(*model.mesh, material.flowAxis));
+    program->Set("flowPlane", PlaneAlong(*model.mesh));
 }
 
 void ModelPainter::DrawCopies(std::size_t first, std::size_t count) {

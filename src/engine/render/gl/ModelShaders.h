@@ -61,7 +61,7 @@ void main() {
 inline constexpr const char* Fragment = R"(
 uniform sampler2D picture;
 uniform vec4 fogColor, flowColor, textureBlack, textureWhite;
-uniform vec4 cover;  // Whether it is solid, and whether it hides what is behind it at all.
+uniform vec4 leastOpacity;
 
 in vec4 shade;
 in vec3 uvAndFog;
@@ -89,9 +89,9 @@ void main() {
     if (margin < 0.0) discard;
     if (margin < min(0.07, placeAndCutoff.w)) color.rgb = Embers;
 #endif
-    float opacity = max(color.a, cover.x);
+    float opacity = max(color.a, leastOpacity.x);
     float fog = clamp(uvAndFog.z, 0.0, 1.0);
-    pixel = vec4(mix(color.rgb, fogColor.rgb * cover.y, fog), cover.y) * opacity;
+    pixel = vec4(mix(color.rgb, fogColor.rgb, fog), 1.0) * opacity;
 }
 )";
 
