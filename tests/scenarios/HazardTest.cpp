@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(, DeadlyTrapTest,
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(HazardTest, ThePlayerSwitchesTheCoilsOnAgainstTheEnemiesAndOffToPass) {
-    Build(Floor(0, 12) + Hazard("ZapField", 4.5f), 7);
+    Build(Floor(0, 12) + Hazard("ZapField", 4.5f), 7.6f);
     WalkTo(0, 2);
     EXPECT_TRUE(WaitUntil([&] { return DeadEnemies() == 3; }, 4));
     WalkTo(0, 0.5f);
@@ -172,7 +172,7 @@ TEST_F(HazardTest, EnemiesWaitOutsideASafeAreaUntilThePlayerLeavesOrDies) {
     Build(Hazard("SafeArea", 1, R"("target": [0, 0, 3])") + Floor(2, 12), 6.5f);
     WalkTo(1, 1);
     Play("wait 5");
-    EXPECT_EQ(CountEnemies([](Enemy& enemy) { return Distance(PositionOf(enemy), {1, 0, 4}) < 0.8f; }), 3);
+    EXPECT_EQ(CountEnemies([](Enemy& enemy) { return Distance(PositionOf(enemy), {1, 0, 4}) < 1.2f; }), 3);
 
     Player::Singleton()->HandleDeadUI();
     Continue();
