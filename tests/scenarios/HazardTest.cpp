@@ -137,7 +137,7 @@ TEST_F(HazardTest, TheSweeperShovesEnemiesAndPushesThePlayer) {
 }
 
 TEST_F(HazardTest, ACrumblingTileTakesAllOnItAndIsThereForGoodAfterAContinue) {
-    Build(Floor(0, 3) + Hazard("CrumblingTile", 4) + Floor(5, 12), 4.6f);
+    Build(Floor(0, 3) + Hazard("CrumblingTile", 4) + Floor(5, 12), 10);
     const SceneObject& slab = *Scene::Find("slab");
     WakeEnemiesWithin(0);
     WalkTo(0, 2.3f);
