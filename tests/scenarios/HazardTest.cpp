@@ -145,6 +145,7 @@ TEST_F(HazardTest, ACrumblingTileTakesAllOnItAndIsThereForGoodAfterAContinue) {
     for (Enemy* enemy : enemies) enemy->Object().SetPosition({PositionOf(*enemy).x, 0, 4.6f});
     EXPECT_THAT(slab.Position(), IsAt(0, 0, 4)) << "enemies do not set it off";
 
+    Hero().Face(-Forward);  // Or its shovel would push them off the tile.
     Hero().SetPosition({0, 0, 3.4f});
     ASSERT_TRUE(WaitUntil(IsDead, 1.5));
     EXPECT_EQ(DeadEnemies(), 3);
