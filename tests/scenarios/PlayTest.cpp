@@ -1,5 +1,7 @@
 #include "engine/core/Clock.h"
 #include "gameplay/actors/Player.h"
+#include "gameplay/enemies/Enemy.h"
+#include "gameplay/enemies/EnemyGenerator.h"
 #include "gameplay/flow/BrakGameCtr.h"
 #include "gameplay/flow/EndDoorMono.h"
 #include "gameplay/flow/LevelGoldMono.h"
@@ -57,6 +59,26 @@ TEST_F(Playing, ClearingASubLevelOpensItsDoorAndShowsItsGold) {
     EXPECT_TRUE(trigger.levelGold->Object().IsActive());
 
     ASSERT_TRUE(BotUntil([&] { return Read("subLevel") == 1 && Read("enemies") > 0 && Read("gold") > 0; }, 60));
+}
+
+TEST_F(Playing, NoEnemyGetsPastTheShutDoorAlive) {
+    Play("wait 2\ndown 270 600\nup");
+    const Vec3 door = Scene::Find<LevelPassTrigger>()->endDoor->Object().Position();
+    Enemy& enemy = *EnemyGenerator::Singleton().Enemies(0).front();
+    for (float speed = 10; speed < 50; speed += 3) {
+        enemy.Object().SetPosition(door - Forward * 2.0f);
+        enemy.SetState(Enemy::EnemyState::hitback);
+        enemy.AddForce(Forward, speed);
+        Play("wait 0.5");
+        ASSERT_LT(enemy.Object().Position().z, door.z) << speed;
+        ASSERT_FALSE(enemy.IsDead()) << speed;
+    }
+
+    enemy.Object().SetPosition(door - Forward * 3.0f);
+    Play("wait 0.1");
+    enemy.Object().SetPosition(door);  // As a weapon can squeeze it.
+    Play("wait 0.1");
+    EXPECT_EQ(Read("kills"), 1);
 }
 
 TEST_F(Playing, AThreeSubLevelLevelIsWonAndTheNextOneWaits) {

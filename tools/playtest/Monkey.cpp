@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/sdk/AdStandIn.h"
 #include "playtest/Screens.h"
+#include "playtest/bot/Bot.h"
 
 using namespace engine;
 
@@ -15,7 +16,7 @@ void Monkey::Play(double seconds) {
                                       &Monkey::PressAButton, &Monkey::PressAButton, &Monkey::DragAbout,
                                       &Monkey::DragAbout,    &Monkey::Advance,      &Monkey::Advance,
                                       &Monkey::Advance,      &Monkey::LoseFocus,    &Monkey::ChangeAds,
-                                      &Monkey::Idle};
+                                      &Monkey::Idle,         &Monkey::PlayWell};
     stage.SetFocus(true);
     const double end = Clock::GameTime() + seconds;
     while (Clock::GameTime() < end) {
@@ -52,7 +53,6 @@ void Monkey::DragAbout() {
     }
 }
 
-/// Mostly forward, so that levels get won as well as lost.
 void Monkey::Advance() {
     stage.Press(Screen::Size() / 2.0f);
     stage.Drag(stage.FingerPoint() + Vec2(random.Float(-25, 25), 100), 0.05);
@@ -72,6 +72,13 @@ void Monkey::ChangeAds() {
     using enum AdStandIn::Outcome;
     static constexpr std::array outcomes{Reward, Reward, Reward, Skip, Fail, Unready, Card};
     AdStandIn::SetOutcome(outcomes[random.Int(0, outcomes.size())]);
+}
+
+/// Without this it would hardly ever win, and never see the screens that follow a win.
+void Monkey::PlayWell() {
+    Bot bot(stage);
+    const double end = Clock::GameTime() + random.Float(0, 30);
+    while (Clock::GameTime() < end && Bot::IsInPlay()) bot.Step();
 }
 
 void Monkey::Idle() { stage.RunSeconds(random.Float(0, 2)); }

@@ -20,6 +20,7 @@ private:
     void Advance();
     void LoseFocus();
     void ChangeAds();
+    void PlayWell();
     void Idle();
 
     Stage& stage;

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Immortal.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Physics.h"
@@ -103,7 +104,12 @@ void PhysicsWorld::Step() {
     for (RigidBody* body : bodies) body->FinishStep();
 
     for (Solid* solid : solids) {
-        if (solid->role == Dynamic) solid->Follow();
+        if (solid->role == Dynamic) {
+            solid->Follow();
+            // A body that several shoves have flung would be through a door before it made contact.
+            if (Length(Flat(solid->body->Velocity())) * Clock::PhysicsStep > WalkPiece && StopAtWalls(*solid))
+                solid->Follow();
+        }
         solid->atLastStep = solid->placed;
     }
     contacts.Report();

@@ -46,6 +46,10 @@ bool Bot::IsHome() {
     return Screens::IsMainUncovered() && Screens::MainPage() == Screens::Home && Screens::IsTouchable();
 }
 
+bool Bot::IsInPlay() {
+    return Screens::IsMainUncovered() && Screens::MainPage() == Screens::InPlay && Player::Singleton()->IsStart();
+}
+
 void Bot::Play(int levels) {
     const BrakGameCtr& game = BrakGameCtr::Singleton();
     int level = game.curLevelId;
@@ -64,7 +68,7 @@ void Bot::Play(int levels) {
 }
 
 void Bot::Step() {
-    if (Screens::IsMainUncovered() && Screens::MainPage() == Screens::InPlay && Player::Singleton()->IsStart()) {
+    if (IsInPlay()) {
         videosTried.clear();
         fighter.Step();
         if (!Player::Singleton()->IsStart()) Log::Info("bot: the run ended {}", Whereabouts());

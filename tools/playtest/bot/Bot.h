@@ -17,6 +17,7 @@ public:
     void Step();
 
     static bool IsHome();
+    static bool IsInPlay();
 
 private:
     void AnswerScreen();
