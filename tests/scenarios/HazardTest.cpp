@@ -223,6 +223,7 @@ TEST_F(FerryTest, EnemiesBoardRideAndStepOff) {
     WalkTo(0, -1);
     AwaitArrival(3.5f);
     WakeEnemiesWithin(12);
+    for (Enemy* enemy : enemies) enemy->velocitySpeed = 1.6f;  // A quicker one is off the bow before it lands.
     const auto hasCrossed = [](Enemy& enemy) {
         return !enemy.IsDead() && PositionOf(enemy).z < 1.5f && !enemy.isOnBridge &&
                enemy.Object().Parent() == enemy.originParent;
@@ -246,6 +247,22 @@ TEST_F(FerryTest, ACarrierLeavesAnEnemyThatTheSuctionHoldsWithTheWeapon) {
     held.SetPosition(deck->Position());
     Play("wait 0.1");
     EXPECT_EQ(held.Parent(), &nozzle);
+}
+
+TEST_F(HazardTest, AHeldEnemyCannotBeSwungRoundTheShutDoor) {
+    Build(Floor(0, 12, 8), 9);
+    WakeEnemiesWithin(0);
+    SceneObject& held = enemies[0]->Object();
+    SceneObject& nozzle = Scene::Create("nozzle");
+    held.SetPosition({3, 0, 11.5f});
+    held.SetParent(&nozzle);
+    enemies[0]->body->useGravity = false;
+    for (const Vec3 way : {Vec3{0, 0, 2.5f}, Vec3{-3, 0, 0}}) {
+        Play("wait 0.1");
+        Tweens::Move(nozzle, nozzle.Position() + way, 0.08f);
+    }
+    Play("wait 0.1");
+    EXPECT_GT(held.Position().x, 2);
 }
 
 TEST_F(HazardTest, TurningFloorsTakeThePlayerRound) {

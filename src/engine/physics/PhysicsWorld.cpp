@@ -1,6 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include "engine/core/Clock.h"
 #include "engine/core/Immortal.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Physics.h"
@@ -10,12 +9,12 @@ namespace {
 
 using enum Solid::Role;
 
-/// A body that is put farther than this in one step has been teleported, and no wall stops it.
-constexpr float LongestWalk = 1;
+/// What is put farther than this in one step has been teleported, and meets nothing on the way.
+constexpr float LongestMove = 3;
+/// The longest pieces in which a body is tested against walls on its way, and a trigger against what it passes.
 constexpr float WalkPiece = 0.15f;
-/// A trigger or an obstacle that is put farther than this has been teleported, and meets nothing on the way.
-constexpr float LongestSweep = 3;
 constexpr float SweepPiece = 0.2f;
+constexpr float RoundingNoise = 1e-3f;
 
 Solid& SolidOf(const btBroadphaseProxy* proxy) { return *static_cast<Solid*>(proxy->m_clientObject); }
 
@@ -54,7 +53,8 @@ struct ObstacleSearch final : btBroadphaseAabbCallback {
     ObstacleSearch(const Solid& mover, std::vector<Solid*>& found) : mover(mover), found(found) { found.clear(); }
 
     bool process(const btBroadphaseProxy* proxy) override {
-        if (Solid& other = SolidOf(proxy); other.role == Fixed && Meet(mover, other)) found.push_back(&other);
+        if (Solid& other = SolidOf(proxy); other.role == Fixed && other.isScenery && Meet(mover, other))
+            found.push_back(&other);
         return true;
     }
 
@@ -94,7 +94,7 @@ void PhysicsWorld::Step() {
     for (Solid* solid : solids) Place(*solid);
     bool isAnyStopped = false;
     for (Solid* solid : solids)
-        if (solid->role == Dynamic) isAnyStopped |= StopAtWalls(*solid);
+        if (solid->role == Dynamic) isAnyStopped |= StopAtWalls(*solid, RoundingNoise);
     if (isAnyStopped)  // What a body carries has stopped with it.
         for (Solid* solid : solids) Place(*solid);
     FindContacts();
@@ -104,12 +104,10 @@ void PhysicsWorld::Step() {
     for (RigidBody* body : bodies) body->FinishStep();
 
     for (Solid* solid : solids) {
-        if (solid->role == Dynamic) {
-            solid->Follow();
-            // A body that several shoves have flung would be through a door before it made contact.
-            if (Length(Flat(solid->body->Velocity())) * Clock::PhysicsStep > WalkPiece && StopAtWalls(*solid))
-                solid->Follow();
-        }
+        solid->atLastStep = solid->placed;
+        if (solid->role != Dynamic) continue;
+        solid->Follow();
+        StopAtWalls(*solid, WalkPiece);  // So fast a body may have come from beyond a contact's reach.
         solid->atLastStep = solid->placed;
     }
     contacts.Report();
@@ -130,7 +128,7 @@ void PhysicsWorld::Place(Solid& solid) {
     const int layer = solid.collider.Object().layer;
     if (role != solid.role || layer != solid.layer) Withdraw(solid);
     if (role == Absent) return;
-    if (!solid.proxy || Distance(solid.placed.position, solid.atLastStep.position) > LongestSweep)
+    if (!solid.proxy || Distance(solid.placed.position, solid.atLastStep.position) > LongestMove)
         solid.atLastStep = solid.placed;
 
     const Bounds needed = ReachOf(solid);
@@ -155,12 +153,12 @@ void PhysicsWorld::Withdraw(Solid& solid) {
     solid.role = Absent;
 }
 
-/// Retraces the way that a body's object has been put since the last step, sliding along whatever stands in it.
+/// Retraces a body's way since the last step, sliding along whatever stands in it.
 /// True when something did.
-bool PhysicsWorld::StopAtWalls(Solid& solid) {
+bool PhysicsWorld::StopAtWalls(Solid& solid, float shortestWay) {
     const Vec3 way = solid.placed.position - solid.atLastStep.position;
     const float length = Length(way);
-    if (length < 1e-3f || length > LongestWalk) return false;
+    if (length < shortestWay) return false;
 
     const Bounds region = solid.bounds.Grown(length);
     ObstacleSearch search(solid, nearby);
@@ -182,6 +180,7 @@ bool PhysicsWorld::StopAtWalls(Solid& solid) {
 
     SceneObject& object = solid.collider.Object();
     object.SetPosition(object.Position() + correction);
+    solid.Follow();
     return true;
 }
 

@@ -33,7 +33,7 @@ private:
 
     void Place(Solid& solid);
     void Withdraw(Solid& solid);
-    bool StopAtWalls(Solid& solid);
+    bool StopAtWalls(Solid& solid, float shortestWay);
     void FindContacts();
     void FindContact(Solid& one, Solid& other);
 

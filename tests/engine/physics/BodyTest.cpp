@@ -152,21 +152,31 @@ TEST_F(BodyTest, SleepsPromptlyAmongWalkersAndWakesWhenPushedOrDropped) {
 }
 
 TEST_F(BodyTest, ABodyPutAlongStopsAtAThinWallButATeleportDoesNot) {
-    Floor(0, 0, 60, 20);
-    Box("Wall", {0, 1, 2}, {60, 2, 0.3f});
-    for (const float stride : {0.05f, 7 * Step, 0.9f}) {
+    Floor(0, 0, 200, 20);
+    Box("Wall", {0, 1, 2}, {200, 2, 0.3f});
+    for (const float stride : {0.05f, 7 * Step, 1.5f}) {
         for (const float bearing : {0.0f, 35.0f, 70.0f}) {
             Object& walker = Walker({-25, 0, 1});
             for (int step = 0; step < 50; ++step, RunSteps(1))
                 walker.SetPosition(walker.Position() + AngleAxis(bearing, Up) * Forward * stride);
             EXPECT_NEAR(walker.Position().z, 2 - 0.15f - 0.28f, 0.01f) << stride << " " << bearing;
             EXPECT_NEAR(walker.Position().y, 0, 0.005f);
-            walker.SetPosition({0, 0, 4});
+            walker.SetPosition({0, 0, 5});
             RunSteps(1);
-            EXPECT_THAT(walker.Position(), IsAt(0, 0, 4));
+            EXPECT_THAT(walker.Position(), IsAt(0, 0, 5));
             walker.DestroyNow();
         }
     }
+}
+
+TEST_F(BodyTest, NoShoveIsHardEnoughToPassAThinWall) {
+    Floor(0, 0, 30, 20);
+    Box("Wall", {0, 1, 2}, {30, 2, 0.3f});
+    crowd = Crowd(20, 20, {-5, 0, 0});
+    float speed = 6;
+    for (const Object* one : crowd) Body(*one).SetVelocity(Forward * (speed += 3));
+    RunSteps(50);
+    for (const Object* one : crowd) EXPECT_THAT(one->Position(), IsAt(one->Position().x, 0, 2 - 0.15f - 0.22f, 0.02f));
 }
 
 TEST_F(BodyTest, ABodyPutAlongIsNotLiftedByACrowdAndFallsOffTheEdge) {
