@@ -157,6 +157,7 @@ TEST_F(BodyTest, ABodyPutAlongStopsAtAThinWallButATeleportDoesNot) {
     for (const float stride : {0.05f, 7 * Step, 1.5f}) {
         for (const float bearing : {0.0f, 35.0f, 70.0f}) {
             Object& walker = Walker({-25, 0, 1});
+            RunSteps(1);
             for (int step = 0; step < 50; ++step, RunSteps(1))
                 walker.SetPosition(walker.Position() + AngleAxis(bearing, Up) * Forward * stride);
             EXPECT_NEAR(walker.Position().z, 2 - 0.15f - 0.28f, 0.01f) << stride << " " << bearing;
