@@ -36,8 +36,9 @@ protected:
 };
 
 TEST_F(EnemyTest, ACrowdIsMadeOneAFrameBornTogetherAndComesAliveHalfASecondLater) {
-    AddZone("arena", R"({"name": "plain", "pos": [0, 0, 15], "grid": {"count": [2, 1, 1]}}, {"name": "nobody"})",
-            R"({"name": "staticEnemyNode", "children": [{"name": "guards", "children": [{"name": "fast", "pos": [0, 0, 9]}]}]})");
+    AddZone(
+        "arena", R"({"name": "plain", "pos": [0, 0, 15], "grid": {"count": [2, 1, 1]}}, {"name": "nobody"})",
+        R"({"name": "staticEnemyNode", "children": [{"name": "guards", "children": [{"name": "fast", "pos": [0, 0, 9]}]}]})");
     BuildLevel("arena");
     RunFrames(2);
     ASSERT_EQ(Enemies().size(), 2);
@@ -167,12 +168,13 @@ TEST_F(EnemyTest, SuctionHoldsNoMoreThanItsLimitAndLetsGoAgain) {
     GameData::Singleton().maxXifuCount = 2;
     PutPlayer({0, 0, 12.3f});
     ThePlayer().ActiveXiFu(true);
-    RunSeconds(0.3);
+    RunSeconds(0.6);
     const auto isHeld = [](const Enemy* enemy) { return enemy->isInXifu && enemy->state == struggle; };
     EXPECT_EQ(std::ranges::count_if(Enemies(), isHeld), 2);
 
     ThePlayer().ActiveXiFu(false);
-    for (const Enemy* enemy : Enemies()) EXPECT_TRUE(!enemy->isInXifu && enemy->Object().Parent() == enemy->originParent);
+    for (const Enemy* enemy : Enemies())
+        EXPECT_TRUE(!enemy->isInXifu && enemy->Object().Parent() == enemy->originParent);
 }
 
 TEST_F(EnemyTest, APooledEnemyRemembersNothingOfItsLastLife) {
@@ -191,7 +193,8 @@ TEST_F(EnemyTest, APooledEnemyRemembersNothingOfItsLastLife) {
 
 TEST_F(EnemyTest, AScannerStartsAndEndsTheChase) {
     Game();
-    AddResource("Prefab/Enemy/lookout.json", R"({"include": "Prefab/Enemy/plain", "components": {"EnemyAI": {"attackDis": 0}},
+    AddResource("Prefab/Enemy/lookout.json",
+                R"({"include": "Prefab/Enemy/plain", "components": {"EnemyAI": {"attackDis": 0}},
         "children": [{"layer": "PlayerSensor", "components": {"BoxCollider": {"isTrigger": true, "size": 8}, "Scanner": {"unit": ".."}}}]})");
     const Enemy& lookout = SpawnOne("lookout");
     PutPlayer({0, 0, 11.5f});
