@@ -3,6 +3,7 @@
 #include "Chase.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Layers.h"
 #include "framework/resources/ResHelper.h"
 #include "gameplay/actors/Player.h"
 #include "gameplay/enemies/Enemy.h"
@@ -39,6 +40,8 @@ Arena::Arena(int enemyCount) {
     floor.SetPosition(Center);
     Player::Singleton()->Object().SetPosition(Center);
     Player::Singleton()->SetUndeadTime(Forever);
+    const auto disarm = [](SceneObject& part) { part.layer = Layers::Find("UI").value(); };
+    Player::Singleton()->Object().Find("weapon")->Visit(disarm, Inactive::Include);
     stage.RunSeconds(1);
 
     for (int i = 0; i < enemyCount; ++i) {

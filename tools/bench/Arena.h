@@ -6,7 +6,7 @@
 Session StartNewGame();
 
 /// The chase in the real game: the run is on, and a finger steers the player in a circle on a wide floor beside the
-/// level, with a crowd of enemies after it. Only so that the chase lasts, the player cannot be knocked back.
+/// level, with a crowd of enemies after it. So that all of them keep chasing, neither side can knock the other.
 class Arena {
 public:
     explicit Arena(int enemyCount);

@@ -10,7 +10,7 @@ inline constexpr int CrowdSize = 200;
 inline constexpr float FloorSize = 40;
 inline constexpr float BodyRadius = 0.22f;
 inline constexpr float BodyHeight = 0.9f;
-inline constexpr float ChaserSpeed = 1.6f;
+inline constexpr float ChaserSpeed = 1.9f;
 inline constexpr int StepsInSecond = 50;
 inline constexpr int StepsBetweenOrders = 15;
 
