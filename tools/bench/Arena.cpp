@@ -41,7 +41,7 @@ Arena::Arena(int enemyCount) {
     Player::Singleton()->Object().SetPosition(Center);
     Player::Singleton()->SetUndeadTime(Forever);
     const auto disarm = [](SceneObject& part) { part.layer = Layers::Find("UI").value(); };
-    Player::Singleton()->Object().Find("weapon")->Visit(disarm, Inactive::Include);
+    for (SceneObject* held : Player::Singleton()->Object().Children()) held->Visit(disarm, Inactive::Include);
     stage.RunSeconds(1);
 
     for (int i = 0; i < enemyCount; ++i) {
