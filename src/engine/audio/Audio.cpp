@@ -2,10 +2,11 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 #include "engine/core/Immortal.h"
 
@@ -61,6 +62,18 @@ bool Open(ALCdevice* device, const ALCint* attributes) {
     return true;
 }
 
+/// On a machine without sound, each of the system's sound libraries complains on the terminal as it is tried.
+ALCdevice* FindDeviceQuietly() {
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    if (terminal >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    return device;
+}
+
 ALuint BufferOf(const Asset<AudioClip>& clip) {
     auto& uploads = TheMixer().uploads;
     if (const auto known = std::ranges::find(uploads, clip, &Upload::clip); known != uploads.end())
@@ -93,8 +106,7 @@ Voice* Find(int sound) {
 
 bool OpenDevice() {
     Close();
-    setenv("ALSOFT_LOGLEVEL", "0", 0);  // A machine without sound is no reason to write to the terminal.
-    if (Open(alcOpenDevice(nullptr), nullptr)) return true;
+    if (Open(FindDeviceQuietly(), nullptr)) return true;
     Log::Info("There is no sound device; playing in silence");
     return false;
 }
@@ -135,8 +147,10 @@ float MasterVolume() { return masterVolume; }
 void SetPaused(bool isPaused) {
     if (!TheMixer().device) return;
     for (const Voice& voice : TheMixer().voices) {
-        if (isPaused) alSourcePause(voice.source);
-        else if (voice.State() == AL_PAUSED) alSourcePlay(voice.source);
+        if (isPaused)
+            alSourcePause(voice.source);
+        else if (voice.State() == AL_PAUSED)
+            alSourcePlay(voice.source);
     }
 }
 
