@@ -54,7 +54,6 @@ Tween& SlotColumnComp::ScrollTo(float position, float seconds) {
 }
 
 void SlotColumnComp::StartRoll() {
-    for (SlotItemComp& cell : items) cell.isResult = false;
     if (cfg.startBack <= 0) {
         LoopMove();
         return;
@@ -89,7 +88,7 @@ void SlotColumnComp::onRenderItem(int index, ui::Panel& row) {
         return;
     }
     StopTest(index);
-    HandleEndItemData(cell, (StartIndex - index + ItemCount) % ItemCount);
+    onResultData(zhouIndex, cell, (StartIndex - index + ItemCount) % ItemCount);
 }
 
 void SlotColumnComp::StopTest(int index) {
@@ -104,11 +103,6 @@ void SlotColumnComp::StopTest(int index) {
     const float seconds = dis / itemHeight * StoppingSecondsPerRow;
     Log::Error("{} - {} time:{} local:{}", static_cast<int>(from), static_cast<int>(endPosY), seconds, dis);
     ScrollTo(endPosY, seconds).WithEase(Ease::OutBack).OnComplete({this, &SlotColumnComp::HandleStopData});
-}
-
-void SlotColumnComp::HandleEndItemData(SlotItemComp& cell, int row) {
-    cell.isResult = true;
-    onResultData(zhouIndex, cell, row);
 }
 
 void SlotColumnComp::HandleStopData() {

@@ -44,7 +44,6 @@ private:
     void HandleStartData();
     void onRenderItem(int index, engine::ui::Panel& row);
     void StopTest(int index);
-    void HandleEndItemData(SlotItemComp& cell, int row);
     void HandleStopData();
     engine::Tween& ScrollTo(float position, float seconds);
 

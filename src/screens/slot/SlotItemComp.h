@@ -21,8 +21,6 @@ public:
     int GetEftFrameCount(std::string_view name);
     int GetEftFrameCount(int iconId) { return GetEftFrameCount("eft_" + std::to_string(iconId)); }
 
-    bool isResult = false;
-
 private:
     std::string package;
     UIExport_SlotItemByName uis;
