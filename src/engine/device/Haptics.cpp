@@ -11,7 +11,6 @@ namespace {
 
 bool isEnabled = true;
 SDL_Haptic* device = nullptr;
-int transientCount = 0;
 
 }  // namespace
 
@@ -25,12 +24,8 @@ void SetEnabled(bool enabled) { isEnabled = enabled; }
 bool IsEnabled() { return isEnabled; }
 
 void Transient(float intensity, int milliseconds) {
-    if (!isEnabled) return;
-    ++transientCount;
-    if (!device) return;
+    if (!isEnabled || !device) return;
     SDL_HapticRumblePlay(device, Clamp01(intensity), static_cast<Uint32>(milliseconds));
 }
-
-int TransientCount() { return transientCount; }
 
 }  // namespace engine::Haptics

@@ -11,7 +11,5 @@ bool IsEnabled();
 
 /// One short tick. `intensity` is 0..1.
 void Transient(float intensity, int milliseconds);
-/// How many ticks were asked for while enabled.
-int TransientCount();
 
 }  // namespace engine::Haptics
