@@ -103,6 +103,18 @@ TEST_F(WeaponTest, TheSwingKeepsAnEnlargedWeaponsSize) {
     EXPECT_THAT(TheWeapon().weaponObj->LocalScale(), IsAt(2, 2, 2));
 }
 
+TEST_F(WeaponTest, TheStraightSwingComesBackAndHandsItsVolumeIn) {
+    Enter({});
+    Make(R"({"components": {"SkillDataComp": {"datas": [{"id": 7, "moveDis": 3, "bullet": "slam_wave"}]}}})");
+    RunFrames(1);
+    TheWeapon().UsesSkill_BrakRotateKill2(7);
+    RunSeconds(0.3);
+    EXPECT_NEAR(TheWeapon().weaponObj->LocalPosition().z, 3, 0.2);
+    RunSeconds(0.4);
+    EXPECT_THAT(TheWeapon().weaponObj->LocalPosition(), IsAt(0, 0, 0));
+    EXPECT_EQ(ResHelper::modelPools.GetCurCount("Prefab/Bullet/slam_wave"), 1);
+}
+
 TEST_F(WeaponTest, APivotGoesBackToItsPoolClean) {
     Enter({.weapon = Plough});
     FireUltimate();
