@@ -74,8 +74,9 @@ float Enemy::GroundSpeed() const { return Length(Flat(body->Velocity())); }
 
 /// Gets it going once it has come to rest and nothing holds it down.
 void Enemy::OnCheckEnableAgent() {
-    if (!body->IsSleeping() || GroundSpeed() > StopSpeed) return;
+    // A volume that is switched off reports no exit, and may be on again before a shoved enemy has come to rest.
     if (!Player::IsHitDownActive) isDownExit = true;
+    if (!body->IsSleeping() || GroundSpeed() > StopSpeed) return;
     if (!isDownExit || downCd > 0 || GetCurEnmeyDownCount() > 0) return;
     if (state != EnemyState::move) SetState(EnemyState::move);
     EnableAgent();

@@ -68,14 +68,13 @@ TEST_P(EveryWeaponTest, WinsALevel) {
 
 INSTANTIATE_TEST_SUITE_P(Weapon, EveryWeaponTest, testing::Range(1, 7), testing::PrintToStringParamName());
 
-TEST_F(WeaponTest, AShovedCrowdIsSoonOnItsFeetAgain) {
-    Enter({.crowd = Dozen});
-    RunSeconds(0.5);
-    Fire();
-    RunSeconds(0.4);
+TEST_F(WeaponTest, EnemiesShovedOffTheShovelAreSoonOnTheirFeetAgain) {
+    Enter({.crowd = R"({"name": "plain", "pos": [0, 0, 12.5], "grid": {"count": [3, 1, 1], "step": 0.5}})"});
+    Drag({0, 100}, 0.5);
+    Play("up\nwait 0.4");
     const auto isWalking = [](Enemy& enemy) { return enemy.state == Enemy::EnemyState::move; };
     EXPECT_EQ(Count(isWalking), 0);
-    EXPECT_TRUE(WaitUntil([&] { return Count(isWalking) == 12; }, 2));
+    EXPECT_TRUE(WaitUntil([&] { return Count(isWalking) == 3; }, 2));
 }
 
 TEST_F(WeaponTest, SuctionHoldsUpToItsLimitUntilTheFingerLiftsOrTheWeaponChanges) {
