@@ -13,10 +13,12 @@ std::int64_t WallSeconds() {
     return std::chrono::floor<std::chrono::seconds>(Clock::WallNow()).time_since_epoch().count();
 }
 
-Routine CallAfterFrames(int frameCount, Action call) {
-    for (; frameCount > 0; --frameCount) co_yield Wait::EndOfFrame();
-    call();
-}
+struct WaitForNextFrameCallHolder {
+    static Routine Do(int frameCount, Action call) {
+        for (; frameCount > 0; --frameCount) co_yield Wait::EndOfFrame();
+        call();
+    }
+};
 
 }  // namespace
 
@@ -62,7 +64,7 @@ int RepeatCall(const Tracked* obj, float interval, int callCount, Action call, b
 
 RoutineManager::TaskId WaitForFrameCall(int frameCount, Action call) {
     if (!call) return RoutineManager::NoTask;
-    return RoutineManager::Singleton().AddRoutine(CallAfterFrames(frameCount, std::move(call)));
+    return RoutineManager::Singleton().AddRoutine(WaitForNextFrameCallHolder::Do(frameCount, std::move(call)));
 }
 
 RoutineManager::TaskId WaitForNextFrameCall(Action call) { return WaitForFrameCall(1, std::move(call)); }

@@ -3,12 +3,12 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "gameplay/level/GameLayers.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr LayerMask GroundMask = MaskOf(12);
 constexpr float ProbeLength = 0.1f;
 /// A ray does not hit what it starts in, and the body's origin lies on the very surface.
 constexpr Vec3 ProbeLift{0, ProbeLength / 2, 0};
@@ -63,7 +63,7 @@ Vec3 TestRay::Probe() {
 }
 
 std::optional<RayHit> TestRay::GroundToward(Vec3 direction) const {
-    return Physics::Raycast(Object().Position() + direction + ProbeLift, Down, ProbeLength, GroundMask);
+    return Physics::Raycast(Object().Position() + direction + ProbeLift, Down, ProbeLength, GameLayers::GroundMask);
 }
 
 bool TestRay::MayLog() {

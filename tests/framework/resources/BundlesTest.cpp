@@ -99,6 +99,24 @@ TEST_F(Bundles, ABlockingLoadTakesOverAndEveryWaitingCallbackRunsOnce) {
     EXPECT_EQ(calls, "abcd");
 }
 
+TEST_F(Bundles, AnEffectComesFromThePackageOrItsPoolAndAMissingOneHasAStandIn) {
+    IOTools::packageResBasePath = folder + "/package/";
+    PackFile("eft_puff", "Puff.json", R"({"name": "smoke"})");
+    fs::rename(updates, IOTools::packageResBasePath);
+
+    SceneObject* puff = ResHelper::InstantiateEffect("Puff", {1, 2, 3});
+    ASSERT_TRUE(puff);
+    EXPECT_EQ(puff->name, "smoke");
+    EXPECT_THAT(puff->Position(), IsAt(1, 2, 3));
+    ResHelper::DestroySceneObjectNoRef(puff);
+    EXPECT_EQ(ResHelper::InstantiateEffect("puff"), puff);
+    EXPECT_EQ(EffectAssetManager::Singleton().GetAsset("puff")->ReferenceCount(), 1);
+
+    const SceneObject* standIn = ResHelper::InstantiateEffect("missing");
+    ASSERT_TRUE(standIn);
+    EXPECT_EQ(standIn->name, "_ErrorEffect");
+}
+
 TEST_F(Bundles, ASceneReportsItsProgressAndReplacesItselfWhenLoadedAgain) {
     std::vector<float> progress;
     int completions = 0;

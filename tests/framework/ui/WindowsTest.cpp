@@ -1,8 +1,10 @@
 #include "engine/core/Files.h"
 #include "engine/device/Preferences.h"
+#include "engine/render/Renderer.h"
 #include "engine/resources/Bundle.h"
 #include "engine/ui/Graph.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Loader.h"
 #include "framework/core/EventDispatcher.h"
 #include "framework/core/EventID.h"
 #include "framework/resources/ResHelper.h"
@@ -159,6 +161,26 @@ TEST_F(WindowsTest, APackageInTheUpdateFolderWins) {
     IOTools::writeStringToUpdateDir("test", "here");
     Bundle::Pack(folder + "/new", IOTools::getUpdateResPath("ui_test.aab"));
     EXPECT_EQ(Open().ContentPane()->name, "updated");
+}
+
+TEST_F(WindowsTest, ALoaderDrawsABundledTextureInPlaceOfItsAnimationAndKeepsItWhenTheNextIsMissing) {
+    Preferences::Open(folder);
+    IOTools::Init();
+    Bundle::Pack(TestFile("framework/resources/bundles/t_stripes"), IOTools::getUpdateResPath("t_stripes.aab"));
+    AddResource("UI/Test/spark/0.svg", R"(<svg width="8" height="8"/>)");
+    auto* loader =
+        Show(R"({"children": [{"name": "it", "type": "loader", "size": [720, 1280]}]})").Child<ui::Loader>("it");
+    loader->SetUrl("Test/spark");
+    ASSERT_EQ(loader->FrameCount(), 1);
+
+    windows.LoadTextureToLoader(nullptr, "stripes");
+    for (const char* name : {"Stripes", "", "missing"}) windows.LoadTextureToLoader(loader, name);
+    RunSeconds(0.5);
+
+    const Image frame = Renderer::Capture();
+    const Pixel middle = frame.At(frame.width / 2, frame.height / 2);
+    EXPECT_TRUE(middle.r > 200 && middle.g < 50 && middle.b > 200);
+    EXPECT_EQ(TimesLogged("Load bundle error"), 1);
 }
 
 TEST_F(WindowsTest, TheOverlayShowsATipForAWhileAndOneEffectASecond) {

@@ -19,7 +19,7 @@ float StoredVolume(std::string_view key) { return static_cast<float>(Preferences
 
 }  // namespace
 
-AudioAssetManager::AudioAssetManager() {
+void AudioAssetManager::init() {
     SceneObject& holder = Scene::Create("_audioHolder");
     holder.survivesSceneChange = true;
     mBgAudioSource = holder.Add<AudioSource>();

@@ -13,7 +13,7 @@ public:
     using PlayId = std::int64_t;
     static constexpr PlayId NotPlaying = -1;
 
-    AudioAssetManager();
+    AudioAssetManager() { init(); }
     static AudioAssetManager& Singleton() { return engine::Immortal<AudioAssetManager>(); }
 
     /// A looping sound ends only through `RemoveSound`.
@@ -47,6 +47,8 @@ private:
         engine::Ref<AudioAsset> asset;
     };
 
+    /// Makes the holder object with the music source.
+    void init();
     /// Nothing when the bundle is missing or holds no clip.
     AudioAsset* LoadClip(const std::string& name);
     void LookAgainAfter(PlayId id, float seconds);
