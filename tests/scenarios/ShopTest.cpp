@@ -1,4 +1,5 @@
 #include "data/player/GameData.h"
+#include "data/tables/GameDataManager.h"
 #include "engine/animation/Animation.h"
 #include "engine/render/Camera.h"
 #include "gameplay/actors/Player.h"
@@ -72,6 +73,11 @@ TEST_F(Shop, PurchasesOutliveTheProgram) {
     EXPECT_EQ(StateOf("gold"), 5);
     Play("tap SkinWindow/motionBtn");
     EXPECT_EQ(Rows(4), "OLUL");
+
+    const std::string dance = GameDataManager::Instance().t_motionContainer.GetBean(3)->m_animName;
+    Play("tap SkinWindow/closeBtn");
+    ASSERT_TRUE(BotUntil([&] { return StateOf("wins") == 1; }, 300));
+    EXPECT_TRUE(WaitUntil([&] { return IsPlaying(Player::Singleton()->Object(), dance); }, 2));
 }
 
 TEST_F(Shop, InTheNewFlowTheWeaponTabOnlyPreviews) {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "data/player/GameData.h"
+#include "data/tables/GameDataManager.h"
 #include "engine/Engine.h"
 #include "engine/device/Browser.h"
 #include "engine/sdk/AdStandIn.h"
@@ -84,6 +85,14 @@ TEST_F(SlotTest, ThePayRowShowsWhatIsPaidAtAnyFrameRate) {
     }
 }
 
+TEST_F(SlotTest, AForcedTierWithoutAPrizeShowsItsSymbolAndPaysNothing) {
+    OpenWithCoins(10);
+    Spin(4);
+    ASSERT_TRUE(WaitUntil(IsIdle, 8));
+    EXPECT_THAT(PayRow(), Each(Symbol(GameDataManager::Instance().t_slotIconContainer.list.back().m_icon.c_str())));
+    EXPECT_EQ(data.GreenCoin(), 10 - Cost);
+}
+
 TEST_F(SlotTest, LossesNeverShowThreeAlikeAndEndWhenTheCoinsDo) {
     constexpr int Spins = 40;  // Enough to take the reels round the ends of their lists.
     OpenWithCoins(Spins * Cost + 1);
@@ -99,7 +108,9 @@ TEST_F(SlotTest, LossesNeverShowThreeAlikeAndEndWhenTheCoinsDo) {
 }
 
 TEST_F(SlotTest, AVideoPlaysFiveSpinsPaidFromThePool) {
-    OpenWithCoins(0);
+    Game();
+    LoadTable("slotGroup", "t_id,iconList,weight\n1,1|2|3|4,0|100000|100000|100000");
+    Play(OpenSlot);
     for (const char* outcome : {"ads skip", "ads fail", "ads unready"}) {
         Play(outcome);
         Tap("adSpinBtn");
@@ -107,7 +118,6 @@ TEST_F(SlotTest, AVideoPlaysFiveSpinsPaidFromThePool) {
     EXPECT_EQ(SpinCount(), 0);
     EXPECT_EQ(Machine().remainCountTxt->Text(), "5/5");
 
-    LoadTable("slotGroup", "t_id,iconList,weight\n1,1|2|3|4,0|100000|100000|100000");
     data.freeSpinCoinPool = 3;
     Play("ads reward");
     Tap("adSpinBtn");
@@ -140,18 +150,26 @@ TEST_F(SlotTest, StrayStopsAndBalanceChangesDoNotUpsetASpin) {
 }
 
 TEST_F(SlotTest, ChargesComeBackAtMidnightWhetherOrNotTheScreenIsOpen) {
+    std::string useEveryCharge;
+    for (int i = 0; i < GameData::maxFreeSpinCount; ++i)
+        useEveryCharge += OpenSlot + std::string("tap SlotWindow/slotScroll/adSpinBtn\nwait 1\n") +
+                          "tap SlotWindow/slotScroll/closeBtn\n";
+    clock = "2030-01-31T23:00:00";
+    PlayEarlierRun(useEveryCharge);
     clock = "2030-01-31T23:59:50";
-    OpenWithCoins(0);
-    data.SetRemainFreeSpinCount(0);
+    Play(OpenSlot);
     ASSERT_TRUE(WaitUntil([] { return Machine().remainTimeTxt->Text() == "Free Spin: 00:00:00"; }, 11));
     EXPECT_FALSE(Machine().adSpinBtn->IsEnabled());
     Play("wait 1.1");
     EXPECT_EQ(Machine().remainTimeTxt->Text(), "Free Spin: 23:59:59");
     EXPECT_TRUE(Machine().adSpinBtn->IsEnabled());
 
-    data.SetRemainFreeSpinCount(0);
+    Tap("adSpinBtn");
+    Play("wait 1");
+    EXPECT_EQ(Machine().remainCountTxt->Text(), "4/5");
     Tap("closeBtn");
-    Play("clock 86400");
+    Play("wait 5\nclock 86400");
+    EXPECT_EQ(SpinCount(), 1) << "the chain ends with the screen";
     Play(OpenSlot);
     EXPECT_EQ(Machine().remainCountTxt->Text(), "5/5");
 }

@@ -1,4 +1,5 @@
 #include "data/player/GameData.h"
+#include "data/tables/GameDataManager.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -20,11 +21,13 @@ struct WeaponOffer : ScreenTest {
 TEST_F(WeaponOffer, InTheNewFlowItIsGrantedAndTheWheelEquipsIt) {
     WinThePloughsLevel();
     EXPECT_FALSE(Sees("WeaponUnlockWindow/adBtn"));
+    GameDataManager::Instance().t_weaponContainer.list[Plough - 1].m_weight = 0;  // So luck cannot give it.
     Play("tap WeaponUnlockWindow/nextBtn\nwait 3");
     EXPECT_TRUE(GameData::Singleton().IsUnlockWeapon(Plough));
     ASSERT_TRUE(IsShown("FruitWindow"));
     ASSERT_TRUE(BotUntil([&] { return !IsShown("FruitWindow"); }, 30));
     EXPECT_EQ(StateOf("weapon"), Plough);
+    EXPECT_EQ(TimesLogged(fmt::format("data:{0} rewardId:{0}", Plough)), 1) << "the highlight stopped on it";
     EXPECT_EQ(StateOf("level"), PloughLevel + 1);
 }
 

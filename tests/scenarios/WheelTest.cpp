@@ -136,6 +136,19 @@ TEST_F(WheelTest, ClosedInMidSpinItEquipsTheResultAndLeavesNothingBehind) {
     EXPECT_EQ(TimesLogged("selectitem:"), 0);
 }
 
+TEST_F(WheelTest, LeftWhileItsPrizePopsInItLeavesNothingBehind) {
+    OpenFromHome();
+    Play("wait 10\ntap FruitWindow/Btn\nwait 2");
+    const int tweens = Tweens::Count();  // With the cool-down that a video starts.
+    Play("tap MainWindow/main/fruitAdBtn\nwait 0.1");
+    ASSERT_TRUE(WaitUntil([] { return Wheel().Btn->IsOnScreen(); }, 6));
+    const Ref<SceneObject> model = Wheel().iconGraph->Hosted();
+    Play("tap FruitWindow/Btn\nwait 0.05");
+    EXPECT_FALSE(IsShown("FruitWindow"));
+    EXPECT_FALSE(model);
+    EXPECT_EQ(Tweens::Count(), tweens);
+}
+
 TEST_F(WheelTest, WithNoWeaponOnOfferItCanBeClosedAndKeepsTheEquippedOne) {
     StartAtLevel(11);
     Play("wait 4");

@@ -1,10 +1,9 @@
 #include "gameplay/actors/BuffList.h"
 
 #include <algorithm>
-#include <ranges>
 
-#include "engine/core/Random.h"
 #include "framework/core/EventDispatcher.h"
+#include "framework/core/WeightedDraw.h"
 #include "framework/tuning/FileTime.h"
 #include "framework/tuning/Tools.h"
 #include "gameplay/actors/BuffConfig.h"
@@ -41,13 +40,8 @@ const BuffItem* BuffList::GetBuffItem(BuffType type) const {
 const BuffItem* BuffList::GetRandomBuff() const {
     const BuffConfig* catalogue = BuffConfig::Singleton();
     if (!catalogue) return nullptr;
-    auto candidates =
-        catalogue->items | std::views::filter([this](const BuffItem& buff) { return !ContainBuff(buff.type); });
-
-    int total = 0;
-    for (const BuffItem& buff : candidates) total += buff.weight;
-    int roll = engine::Random().Int(0, total + 1);
-    for (const BuffItem& buff : candidates)
-        if ((roll -= buff.weight) <= 0) return &buff;
-    return nullptr;
+    std::vector<const BuffItem*> candidates;
+    for (const BuffItem& buff : catalogue->items)
+        if (!ContainBuff(buff.type)) candidates.push_back(&buff);
+    return candidates.empty() ? nullptr : candidates[WeightedDraw(candidates, &BuffItem::weight)];
 }

@@ -1,8 +1,7 @@
 #include "screens/result/WeaponUnlockWindow.h"
 
-#include <climits>
-
 #include "data/player/GameData.h"
+#include "data/player/Sums.h"
 #include "data/tables/GameDataManager.h"
 #include "engine/core/Log.h"
 #include "framework/ads/AdsIDs.h"
@@ -14,6 +13,7 @@
 #include "framework/ui/WindowMessages.h"
 #include "gameplay/actors/Player.h"
 #include "gameplay/flow/BrakGameCtr.h"
+#include "screens/result/GameEndWindow.h"
 #include "screens/shop/RolePreview.h"
 
 using namespace engine;
@@ -23,6 +23,10 @@ namespace {
 constexpr float RoleScale = 500;  ///< UI units to one world unit.
 
 }  // namespace
+
+const t_weaponBean* WeaponUnlockWindow::GetNextUnlockWeapon(int curLevel) {
+    return GameEndWindow::GetNextUnlockWeapon(curLevel);
+}
 
 void WeaponUnlockWindow::OnInit() {
     uis = UIExport_WeaponUnlockWindowByName(LoadContent(WinResConfig::WeaponUnlockWindow));
@@ -84,8 +88,8 @@ void WeaponUnlockWindow::ReturnModels() {
 void WeaponUnlockWindow::OnClickNextBtn() {
     GameData& player = GameData::Singleton();
     if (nextWeapon) {
-        const std::int64_t level = std::int64_t{player.GetUnlockWeaponMaxLevel()} + player.weaponUnlockInterval;
-        player.SetUnlockWeaponLevel(nextWeapon->m_t_id, static_cast<int>(std::min<std::int64_t>(level, INT_MAX)));
+        const int level = CappedSum(player.GetUnlockWeaponMaxLevel(), player.weaponUnlockInterval);
+        player.SetUnlockWeaponLevel(nextWeapon->m_t_id, level);
     }
     NextGame();
 }

@@ -13,6 +13,9 @@ class WeaponUnlockWindow final : public BaseWindow {
 public:
     WeaponUnlockWindow() : BaseWindow(WinResConfig::WeaponUnlockWindow.comName) {}
 
+    /// By the result screen's rule.
+    static const t_weaponBean* GetNextUnlockWeapon(int curLevel);
+
 private:
     void OnInit() override;
     void OnShown() override;

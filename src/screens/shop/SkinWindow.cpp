@@ -50,12 +50,25 @@ int SkinWindow::Gold() { return GameData::Singleton().GetValue(EventID::DataCurS
 
 void SkinWindow::OnClickMenuBtn(Shelf::Kind tab) {
     if (shelf && shelf->kind == tab) return;
-    shelf = Shelf{tab};
-    curSelectId = curUseId = shelf->EquippedId();
+    switch (tab) {
+        case Shelf::Weapons: ShowWeaponView(); break;
+        case Shelf::Skins: ShowSkinView(); break;
+        case Shelf::Motions: ShowMotionView(); break;
+    }
     uis.menuBtnCtr->SetSelectedIndex(tab);
+    onClickItem();
+}
+
+void SkinWindow::ShowWeaponView() {
+    ShowShelf(Shelf::Weapons);
+    uis.unlockBtn->SetVisible(false);
+}
+
+void SkinWindow::ShowShelf(Shelf::Kind kind) {
+    shelf = Shelf{kind};
+    curSelectId = curUseId = shelf->EquippedId();
     uis.itemList->SetItemCount(shelf->Count());
     uis.itemList->SetSelectedIndex(std::max(curUseId, 1) - 1);
-    onClickItem();
 }
 
 void SkinWindow::BuyWithGold() {

@@ -16,6 +16,9 @@ public:
     void BuySkin() { RefreshGold(); }
 
 private:
+    /// The pages of a row's controller "state".
+    enum ItemState { Missing, Locked, Owned, InUse };
+
     void OnInit() override;
     void OnShown() override { RefreshWeaponUI(); }
 
@@ -26,6 +29,10 @@ private:
     void RefreshGold();
     static int Gold();
     void OnClickMenuBtn(Shelf::Kind tab);
+    void ShowWeaponView();
+    void ShowSkinView() { ShowShelf(Shelf::Skins); }
+    void ShowMotionView() { ShowShelf(Shelf::Motions); }
+    void ShowShelf(Shelf::Kind kind);
     void BuyWithGold();
     void AdUnlockItem();
     void Leave();
@@ -33,6 +40,12 @@ private:
     // Rows and the selection (SkinWindowItems.cpp)
 
     void onRenderItem(int index, Panel& row) const;
+    // Each redraws the row of an item of the open tab, if that row is in view.
+    void RefreshWeaponItem(int id) const { RefreshItem(id); }
+    void RefreshSkinItem(int id) const;
+    void RefreshMotionItem(int id) const;
+    /// The state that the row now shows; nothing when it is out of view.
+    std::optional<ItemState> RefreshItem(int id) const;
     void onClickItem();
     void OnClickWeaponItem(bool isOwned);
     void OnClickSkinItem(bool isOwned);

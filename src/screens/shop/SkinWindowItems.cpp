@@ -12,26 +12,41 @@ using namespace engine;
 
 namespace {
 
-// The pages of a row's controllers "select" and "state", and of the window's "showAD".
+// The pages of a row's controller "select", and of the window's "showAD".
 enum Selection { Selected, Unselected };
-enum ItemState { Missing, Locked, Owned, InUse };
 enum VideoOffer { NoVideo, MotionVideo, WeaponVideo };
 
 }  // namespace
 
-void SkinWindow::onRenderItem(int index, Panel& row) const {
+void SkinWindow::onRenderItem(int index, Panel& /*row*/) const {
     const int id = index + 1;
-    const auto item = shelf->Find(id);
+    switch (shelf->kind) {
+        case Shelf::Weapons: RefreshWeaponItem(id); break;
+        case Shelf::Skins: RefreshSkinItem(id); break;
+        case Shelf::Motions: RefreshMotionItem(id); break;
+    }
+}
+
+void SkinWindow::RefreshSkinItem(int id) const {
+    const auto state = RefreshItem(id);
+    if (state == Locked || state == Owned) Log::Error("skin id:{} curUseId:{}", id - 1, curUseId);
+}
+
+void SkinWindow::RefreshMotionItem(int id) const {
+    if (RefreshItem(id).has_value()) Log::Error("Refresh motion{}", id - 1);
+}
+
+std::optional<SkinWindow::ItemState> SkinWindow::RefreshItem(int id) const {
+    Panel* row = uis.itemList->Row(id - 1);
+    if (!row) return {};
     ItemState state = Missing;
-    if (item) {
-        row.Child<ui::Loader>("icon")->SetUrl(UIManager::Singleton().GetItemUrl("Skin", item->icon));
+    if (const auto item = shelf->Find(id)) {
+        row->Child<ui::Loader>("icon")->SetUrl(UIManager::Singleton().GetItemUrl("Skin", item->icon));
         state = !shelf->IsOwned(id) ? Locked : id == curUseId && shelf->CanEquip() ? InUse : Owned;
     }
-    row.GetController("select")->SetSelectedIndex(id == curSelectId ? Selected : Unselected);
-    row.GetController("state")->SetSelectedIndex(state);
-
-    if (shelf->kind == Shelf::Skins && item && state != InUse) Log::Error("skin id:{} curUseId:{}", index, curUseId);
-    if (shelf->kind == Shelf::Motions) Log::Error("Refresh motion{}", index);
+    row->GetController("select")->SetSelectedIndex(id == curSelectId ? Selected : Unselected);
+    row->GetController("state")->SetSelectedIndex(state);
+    return state;
 }
 
 void SkinWindow::onClickItem() {
@@ -54,7 +69,6 @@ void SkinWindow::OnClickWeaponItem(bool isOwned) {
     if (weapon)
         ModelCtr::Singleton()->LoadWeaponModel(weapon->m_model + RolePreview::WeaponSuffix, RolePreview::IdleAnim,
                                                weapon->m_anim);
-    uis.unlockBtn->SetVisible(false);
     uis.unlockTxt->SetVisible(!isOwned);
     uis.unlockTxt->SetText(fmt::format("Unlock at level {}", GameData::Singleton().GetUnlockWeaponLevel(curSelectId)));
 

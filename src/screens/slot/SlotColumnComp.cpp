@@ -10,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int ItemCount = 100;
 constexpr int FirstItemShown = 2;
 constexpr float WindUpSeconds = 0.3f;
 constexpr float RollSpeed = 2000;  ///< UI units a second.
@@ -53,6 +52,11 @@ Tween& SlotColumnComp::ScrollTo(float position, float seconds) {
         .BindTo(list);
 }
 
+float SlotColumnComp::ScrollRows(int rows) {
+    list->ScrollBy(RowPitch() * rows * cfg.moveDir);
+    return list->ScrollPosition();
+}
+
 void SlotColumnComp::StartRoll() {
     if (cfg.startBack <= 0) {
         LoopMove();
@@ -88,7 +92,7 @@ void SlotColumnComp::onRenderItem(int index, ui::Panel& row) {
         return;
     }
     StopTest(index);
-    onResultData(zhouIndex, cell, (StartIndex - index + ItemCount) % ItemCount);
+    HandleEndItemData(cell, (StartIndex - index + ItemCount) % ItemCount);
 }
 
 void SlotColumnComp::StopTest(int index) {
@@ -97,8 +101,7 @@ void SlotColumnComp::StopTest(int index) {
     state = SlotColumnState::slow;
 
     const float from = list->ScrollPosition();
-    const float pitch = itemHeight + list->LineGap();
-    const float endPosY = pitch * (std::nearbyint(from / pitch) + StoppingRows * cfg.moveDir);
+    const float endPosY = RowPitch() * (std::nearbyint(from / RowPitch()) + StoppingRows * cfg.moveDir);
     const float dis = std::abs(endPosY - from);
     const float seconds = dis / itemHeight * StoppingSecondsPerRow;
     Log::Error("{} - {} time:{} local:{}", static_cast<int>(from), static_cast<int>(endPosY), seconds, dis);

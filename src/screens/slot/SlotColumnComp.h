@@ -21,6 +21,7 @@ public:
     using ResultAction = engine::Delegate<void(int reel, SlotItemComp& cell, int row)>;
     using Icons = std::vector<const t_slotIconBean*>;
 
+    static constexpr int ItemCount = 100;
     static constexpr float LongestStep = 100;  ///< UI units in one frame.
 
     SlotColumnComp(SlotTableComp& table, engine::ui::List& list, const SlotConfig& config, int number);
@@ -32,6 +33,8 @@ public:
     /// The stop begins when the next cell comes into view. Only a rolling reel can be stopped.
     void Stop();
     void CancelTween() { list->CancelTweens(); }
+    /// Jumps that many rows on, and gives the new scroll position.
+    float ScrollRows(int rows);
     SlotColumnState State() const { return state; }
 
     ResultAction onResultData;
@@ -44,7 +47,9 @@ private:
     void HandleStartData();
     void onRenderItem(int index, engine::ui::Panel& row);
     void StopTest(int index);
+    void HandleEndItemData(SlotItemComp& cell, int row) const { onResultData(zhouIndex, cell, row); }
     void HandleStopData();
+    float RowPitch() const { return itemHeight + list->LineGap(); }
     engine::Tween& ScrollTo(float position, float seconds);
 
     engine::Ref<SlotTableComp> tablel;

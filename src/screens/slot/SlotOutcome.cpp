@@ -1,14 +1,13 @@
 #include "screens/slot/SlotOutcome.h"
 
 #include <algorithm>
-#include <numeric>
 #include <span>
 
-#include "data/player/Sums.h"
 #include "data/tables/GameDataManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "framework/core/WeightedDraw.h"
 #include "framework/tuning/DebugTool.h"
 
 using namespace engine;
@@ -46,16 +45,7 @@ int SlotOutcome::CalulateReward(int room) const {
         Log::Error("slot spin lost: slotGroup row {} is missing or has too few weights", GroupRow);
         return Loss;
     }
-
-    const auto weights = std::span(rewardConfig->m_weight).first(tiers);
-    const int total = std::accumulate(weights.begin(), weights.end(), 0, CappedSum);
-    const int drawn = Random().Int(0, CappedSum(total, 1));  // The total itself can be drawn.
-    int reached = 0;
-    for (int tier = 0; tier < tiers; ++tier) {
-        reached = CappedSum(reached, weights[tier]);
-        if (reached >= drawn) return tier;
-    }
-    return Loss;
+    return WeightedDraw(std::span(rewardConfig->m_weight).first(tiers));
 }
 
 void SlotOutcome::RandomResultList(int index) {

@@ -27,6 +27,8 @@ public:
 
     void RecieveColumnEnd();
 
+    std::deque<SlotColumnComp>& Reels() { return items; }
+
 private:
     void InitList(engine::ui::List& listRow, const SlotConfig& config);
     void InTurn(int index, float interval, void (SlotColumnComp::*step)());

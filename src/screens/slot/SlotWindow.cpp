@@ -37,7 +37,7 @@ void SlotWindow::BindButtons() {
     UIObjectExtension::Set(machine.spinBtn, {this, &SlotWindow::CoinSpin});
     UIObjectExtension::Set(machine.adSpinBtn, {this, &SlotWindow::AdSpin});
     UIObjectExtension::Set(machine.stopBtn, {this, &SlotWindow::StopSpin});
-    UIObjectExtension::Set(machine.closeBtn, {this, &SlotWindow::CloseWin});
+    UIObjectExtension::Set(machine.closeBtn, {this, &SlotWindow::CloseWindow});
     UIObjectExtension::Set(machine.exchangeBtn, {this, &SlotWindow::OpenExchangePage});
     UIObjectExtension::Set(machine.infoBtn, {this, [this] { uis.showInfoCtr->SetSelectedIndex(1); }});
     UIObjectExtension::Set(uis.info.closeBtn, {this, [this] { uis.showInfoCtr->SetSelectedIndex(0); }});
@@ -45,9 +45,12 @@ void SlotWindow::BindButtons() {
 
 void SlotWindow::ShowPrices() {
     uis.slotScroll.spinBtn->Child<ui::Label>("costTxt")->SetText(std::to_string(perCost));
-    int tier = 0;
-    for (const Ref<Panel>& line : {uis.info.prize1, uis.info.prize2, uis.info.prize3})
-        line->Child<ui::Label>("countTxt")->SetText(std::to_string(SlotOutcome::PrizeOf(++tier)));
+    const auto showPrize = [](Panel& line, int tier) {
+        line.Child<ui::Label>("countTxt")->SetText(std::to_string(SlotOutcome::PrizeOf(tier)));
+    };
+    showPrize(*uis.info.prize1, GetFirestReward());
+    showPrize(*uis.info.prize2, GetSecondReward());
+    showPrize(*uis.info.prize3, GetThirdReward());
 }
 
 void SlotWindow::OnShown() {
@@ -103,6 +106,14 @@ bool SlotWindow::UpadteRemainTime() {
     }
     uis.slotScroll.remainTimeTxt->SetText("Free Spin: " + Tools::GetFormatTime(endTime));
     return true;
+}
+
+void SlotWindow::TestScrollList() {
+    for (SlotColumnComp& reel : table->Reels()) Log::Error("reel at {}", reel.ScrollRows(SlotColumnComp::ItemCount));
+}
+
+void SlotWindow::TestScrollRow() {
+    for (SlotColumnComp& reel : table->Reels()) reel.ScrollRows(1);
 }
 
 void SlotWindow::OpenExchangePage() {

@@ -12,7 +12,17 @@
 /// are paid. Closing it abandons a spin: every timer and flying coin ends with the window.
 class SlotWindow final : public BaseWindow {
 public:
-    SlotWindow() : BaseWindow("SlotWindow") {}
+    SlotWindow() : BaseWindow(WinResConfig::SlotWindow.comName) {}
+
+    // The tiers of a spin.
+    static constexpr int GetNoReward() { return SlotOutcome::Loss; }
+    static constexpr int GetFirestReward() { return 1; }
+    static constexpr int GetSecondReward() { return 2; }
+    static constexpr int GetThirdReward() { return 3; }
+
+    // For trying out a layout of the reels: each jumps on by its whole list, which is logged, or by one row.
+    void TestScrollList();
+    void TestScrollRow();
 
 private:
     static constexpr int SpinsPerVideo = 5;
@@ -34,17 +44,20 @@ private:
     void StartRemainTime();
     bool UpadteRemainTime();
     void OpenExchangePage();
+    void CloseWindow() { CloseWin(); }
 
     // A spin (SlotWindowSpin.cpp)
     void CoinSpin();
     void AdSpin();
     void StartChain();
     void Spin();
+    void HandleSlotBtnOnStart();
     int RoomForPrize() const;
     void StopSpin();
     void ShowResult(int reel, SlotItemComp& cell, int row);
     void OnSlotEnd();
     void FlyMultGold(engine::Vec2 from, const PackageComNamePair& item);
+    void FlyGold(engine::Vec2 from, const PackageComNamePair& item = WinResConfig::GoldItem);
     void Fly(engine::Vec2 from, const PackageComNamePair& item);
     void OnCoinArrived();
     void HandleSlotDataAfterAnim();

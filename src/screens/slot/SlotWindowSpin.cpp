@@ -47,11 +47,15 @@ void SlotWindow::StartChain() {
 
 void SlotWindow::Spin() {
     --curPerFreeSpinPerCount;
-    isSpinning = true;
-    RefreshButtons();
+    HandleSlotBtnOnStart();
     outcome.Draw(RoomForPrize());
     table->StartRoll(0);
     Tweens::DelayedCall(RollSeconds, {this, &SlotWindow::StopSpin});
+}
+
+void SlotWindow::HandleSlotBtnOnStart() {
+    isSpinning = true;
+    RefreshButtons();
 }
 
 int SlotWindow::RoomForPrize() const {
@@ -67,7 +71,7 @@ void SlotWindow::ShowResult(int reel, SlotItemComp& cell, int row) {
 }
 
 void SlotWindow::OnSlotEnd() {
-    if (outcome.RewardIndex() == SlotOutcome::Loss)
+    if (outcome.RewardIndex() == GetNoReward())
         HandleSlotOnRealEnd();
     else
         FlyMultGold(CenterIn(*uis.root, *uis.slotScroll.slotBgImage), WinResConfig::GreenCoinItem);
@@ -75,6 +79,10 @@ void SlotWindow::OnSlotEnd() {
 
 void SlotWindow::FlyMultGold(Vec2 from, const PackageComNamePair& item) {
     curFlyCount = 0;
+    FlyGold(from, item);
+}
+
+void SlotWindow::FlyGold(Vec2 from, const PackageComNamePair& item) {
     for (int i = 0; i < flyItemCount; ++i)
         Tweens::DelayedCall(i * LaunchInterval, {this, [this, from, item] { Fly(from, item); }});
 }

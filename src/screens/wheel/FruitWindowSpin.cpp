@@ -1,10 +1,10 @@
 #include <algorithm>
-#include <climits>
 #include <optional>
 
 #include "data/tables/GameDataManager.h"
 #include "engine/core/Random.h"
 #include "framework/core/TweenExt.h"
+#include "framework/core/WeightedDraw.h"
 #include "screens/wheel/FruitWindow.h"
 
 using namespace engine;
@@ -16,7 +16,7 @@ constexpr float Interval = 0.05f;  ///< Of a step at full speed.
 constexpr float ShortestSpin = 1.2f;
 constexpr float SpinDuration = 1.8f;
 
-constexpr int SlowDonwCount = 6;                         ///< The slow steps at the end of a spin.
+constexpr int SlowDonwCount = 6;                        ///< The slow steps at the end of a spin.
 constexpr float SlowDown = 1.0f / (SlowDonwCount + 3);  ///< How much longer each takes than the one before.
 
 }  // namespace
@@ -25,16 +25,7 @@ int FruitWindow::Draw(Weapons pool, int invalidId) {
     if (pool.empty()) return NoWeapon;
     const int first = pool.front()->m_t_id;
     std::erase_if(pool, [=](const auto* weapon) { return weapon->m_t_id == invalidId; });
-    if (pool.empty()) return first;
-
-    std::int64_t total = 0;
-    for (const auto* weapon : pool) total += weapon->m_weight;
-    std::int64_t roll = Random().Int(0, static_cast<int>(Clamp<std::int64_t>(total + 1, 1, INT_MAX)));
-    for (const auto* weapon : pool) {
-        roll -= weapon->m_weight;
-        if (roll <= 0) return weapon->m_t_id;
-    }
-    return pool.front()->m_t_id;  // Only with negative weights.
+    return pool.empty() ? first : pool[WeightedDraw(pool, &t_weaponBean::m_weight)]->m_t_id;
 }
 
 void FruitWindow::CaculateRewardId() {
