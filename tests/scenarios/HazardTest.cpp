@@ -249,7 +249,7 @@ TEST_F(FerryTest, ACarrierLeavesAnEnemyThatTheSuctionHoldsWithTheWeapon) {
     EXPECT_EQ(held.Parent(), &nozzle);
 }
 
-TEST_F(HazardTest, AHeldEnemyCannotBeSwungRoundTheShutDoor) {
+TEST_F(HazardTest, AnEnemySwungRoundTheShutDoorIsDefeated) {
     Build(Floor(0, 12, 8), 9);
     WakeEnemiesWithin(0);
     SceneObject& held = enemies[0]->Object();
@@ -262,7 +262,7 @@ TEST_F(HazardTest, AHeldEnemyCannotBeSwungRoundTheShutDoor) {
         Tweens::Move(nozzle, nozzle.Position() + way, 0.08f);
     }
     Play("wait 0.1");
-    EXPECT_GT(held.Position().x, 2);
+    EXPECT_TRUE(enemies[0]->IsDead());
 }
 
 TEST_F(HazardTest, TurningFloorsTakeThePlayerRound) {
