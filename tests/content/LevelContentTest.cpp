@@ -108,11 +108,13 @@ TEST_F(LevelContentTest, TheCountedEnemiesAreThoseThatSpawnAndEachHasRoomToStand
             const Vec3 place = point->Position();
             SCOPED_TRACE(point->name + " at " + ToText(place));
             counted.insert(point->Id());
-            EXPECT_TRUE(IsPlain(*point) && place.y == 0);
+            EXPECT_TRUE(point->WorldPose().scale == One && place.y == 0);
+            EXPECT_THAT(point->Facing(), IsAt(0, 0, -1));
             EXPECT_TRUE(Exists("Prefab/Enemy/" + point->name + ".json"));
             for (const Vec3 side : {Right, -Right, Forward, -Forward}) EXPECT_TRUE(HasGround(place + side * 0.3f));
             EXPECT_FALSE(Physics::CheckCapsule(place, place + Up, EnemyRadius, Mask("Wall") | Mask("Hazard")));
-            EXPECT_TRUE(std::ranges::none_of(taken, [&](Vec3 other) { return Distance(other, place) < 2 * EnemyRadius; }));
+            EXPECT_TRUE(
+                std::ranges::none_of(taken, [&](Vec3 other) { return Distance(other, place) < 2 * EnemyRadius; }));
             taken.push_back(place);
         }
         EXPECT_EQ(spawned, counted);
@@ -154,9 +156,10 @@ TEST_F(LevelContentTest, EveryHazardEnemyAndHostageStandsInSomeZone) {
         for (const SceneObject* point : points) seen.insert(point->name);
         crowds.insert(static_cast<int>(points.size()));
     });
-    for (const char* wanted : {"TrapTrigger", "TrapComp", "DiciAnimMono", "OnceFloorTrigger", "TrapFall", "SafeAreaTrigger",
-                               "MoveBridgeMono", "RotateBridge", "BridgeSetParent", "EnemyGeneratorTrigger", "plain",
-                               "fast", "sneak", "slime", "hostage 1", "hostage 2", "hostage 3"})
+    for (const char* wanted :
+         {"TrapTrigger", "TrapComp", "DiciAnimMono", "OnceFloorTrigger", "TrapFall", "SafeAreaTrigger",
+          "MoveBridgeMono", "RotateBridge", "BridgeSetParent", "EnemyGeneratorTrigger", "plain", "fast", "sneak",
+          "slime", "hostage 1", "hostage 2", "hostage 3"})
         EXPECT_TRUE(seen.contains(wanted)) << wanted;
     EXPECT_GT(*crowds.rbegin(), 100);
 }

@@ -99,6 +99,7 @@ TEST_P(DeadlyTrapTest, KillsTheEnemiesWhoCrossItAndThePlayerWhoStandsInIt) {
     WalkTo(0, 4);
     ASSERT_TRUE(WaitUntil(IsDead, 6));
     EXPECT_GT(Hero().Position().y, -0.1f);
+    EXPECT_EQ(BrakGameCtr::Singleton().state, BattleState::End);
     Continue();
 }
 

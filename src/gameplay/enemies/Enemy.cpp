@@ -199,3 +199,8 @@ void Enemy::StopTimer() {
     downCd = 0;
     Tweens::CancelAll(Object());
 }
+
+void Enemy::AddRoutine(Routine routine) {
+    Routines::StopAll(this);
+    if (Object().IsActive()) Routines::Start(this, std::move(routine));
+}

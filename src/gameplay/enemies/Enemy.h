@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Routine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "gameplay/actors/Character.h"
@@ -50,7 +51,7 @@ public:
 
     // Life (Enemy.cpp)
 
-    /// Begins a life, unless one is running. With `isBirthAnim` and not `enableEnemy` it stays hidden until it is born.
+    /// Begins a life, unless one is running. With `hasBirthAnim` and not `enableEnemy` it stays hidden until born.
     void Init(int spawnOrder, int subLevel, bool enableEnemy, bool hasBirthAnim);
     void PlayBirthAnim();
     /// Lets it into physics and play, or takes it out.
@@ -64,6 +65,8 @@ public:
     void ResetParent();
     void EnableBodyBullet(bool able);
     void StopTimer();
+    /// Runs `routine` in place of the one before it. An enemy that is switched off starts none.
+    void AddRoutine(engine::Routine routine);
 
     // Walking (EnemyWalking.cpp)
 

@@ -75,7 +75,7 @@ Vec3 EnemyAI::OffsetToTarget() const { return target ? Flat(target->Position() -
 
 void EnemyAI::UpdateFollowTargetByTranslate() {
     const Vec3 offset = OffsetToTarget();
-    // A velocity move scales its speed by the time step.
+    // A velocity move scales its speed by the time step, which would leave the enemy all but standing.
     if (Length(offset) > ArrivedOnBridge) unit->MoveByVelocitySpeed(offset, unit->velocitySpeed / Clock::PhysicsStep);
 }
 

@@ -41,7 +41,7 @@ void EnemyGenerator::Clear() {
 }
 
 void EnemyGenerator::StartAI(int index) const {
-    for (int subLevel = 0; subLevel < SubLevels; ++subLevel) HandleAI(subLevel, subLevel == index);
+    for (int subLevel = 0; IsIndex(subLevel); ++subLevel) HandleAI(subLevel, subLevel == index);
 }
 
 void EnemyGenerator::HandleAI(int index, bool isActive) const {

@@ -6,6 +6,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "framework/core/SingletonTemplate.h"
+#include "gameplay/flow/LevelBean.h"
 
 class Enemy;
 
@@ -36,9 +37,8 @@ public:
     static void Gen(engine::SceneObject& levelObj, bool isBirthAnim);
 
 private:
-    static constexpr int SubLevels = 3;
-    static bool IsIndex(int index) { return index >= 0 && index < SubLevels; }
+    static bool IsIndex(int index) { return index >= 0 && index < LevelBean::MaxSubLevels; }
 
-    std::array<std::vector<engine::Ref<Enemy>>, SubLevels> dict;
+    std::array<std::vector<engine::Ref<Enemy>>, LevelBean::MaxSubLevels> dict;
     int maxEnemyCount = 200;
 };

@@ -96,7 +96,8 @@ void Enemy::UpdateWalkAnim() {
     }
     PlayMoveAnim();
     UpdateRotateOnAgentDisable();
-    SetMoveSpeed(Clamp(speed / animBaseSpeed, 1.0f, isKnocked ? FastestStumble : FastestWalk));
+    const float rate = std::max(speed / animBaseSpeed, 1.0f);
+    SetMoveSpeed(isKnocked ? std::min(rate, FastestStumble) : rate);
 }
 
 /// Gives the walk clip's new rate.

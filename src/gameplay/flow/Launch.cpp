@@ -7,6 +7,7 @@
 #include "framework/ads/AdSdkManager.h"
 #include "framework/ads/AdsIDs.h"
 #include "framework/ads/EngageHelper.h"
+#include "framework/core/StringExtension.h"
 #include "framework/core/TweenExt.h"
 #include "framework/resources/ResHelper.h"
 #include "framework/ui/UIManager.h"
@@ -51,7 +52,7 @@ bool UnloadUnusedAssets() {
 
 Launch::Launch() {
     applicationExit.Add([] { Log::Info("app exit!"); });
-    applicationFocus.Add([](bool hasFocus) { Log::Info("app focus:{}", hasFocus ? "True" : "False"); });
+    applicationFocus.Add([](bool hasFocus) { Log::Info("app focus:{}", StringExtension::Spelled(hasFocus)); });
 }
 
 void Launch::OnStart() {

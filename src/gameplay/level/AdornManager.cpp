@@ -4,6 +4,7 @@
 #include "data/tags/DataComponent.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
+#include "framework/core/StringExtension.h"
 #include "framework/resources/ResHelper.h"
 
 using namespace engine;
@@ -19,8 +20,8 @@ bool IsBlocked(const SceneObject& point, const t_adornBean& adorn) {
 }  // namespace
 
 void AdornManager::Init() {
-    list.clear();
-    for (const Row& row : GameDataManager::Instance().t_adornContainer.list) list.push_back(&row);
+    const auto& rows = GameDataManager::Instance().t_adornContainer.list;
+    list.assign(rows.begin(), rows.end());
 }
 
 void AdornManager::UpdateAdorns(int) { Init(); }
@@ -51,7 +52,7 @@ void AdornManager::GenAdornAtPos(SceneObject& point) {
     const Row* adorn = GetRandomAdorn();
     if (!adorn) return;
     const bool isBlocked = IsBlocked(point, *adorn);
-    Log::Error("isHave:{} pos;{} name;{}", isBlocked ? "True" : "False", ToText(point.Position()), point.name);
+    Log::Error("isHave:{} pos;{} name;{}", StringExtension::Spelled(isBlocked), ToText(point.Position()), point.name);
     if (isBlocked) return;
     if (SceneObject* model = ResHelper::CreateModel("Adorn/" + adorn->m_name, point.Position(), nullptr, false))
         adorns.emplace_back(model);
@@ -67,11 +68,11 @@ const t_adornBean* AdornManager::GetAdornbean(int id) const {
 }
 
 const t_adornBean* AdornManager::GetAdornbean(std::string_view name) const {
-    for (const Row* row : list)
-        if (row->m_name == name) return row;
+    for (const Row& row : list)
+        if (row.m_name == name) return &row;
     return nullptr;
 }
 
 const t_adornBean* AdornManager::GetRandomAdorn() const {
-    return list.empty() ? nullptr : list[Random().Int(0, static_cast<int>(list.size()))];
+    return list.empty() ? nullptr : &list[Random().Int(0, static_cast<int>(list.size()))];
 }

@@ -4,10 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "data/tables/beans/t_adornBean.h"
 #include "engine/scene/SceneObject.h"
 #include "framework/core/SingletonTemplate.h"
-
-struct t_adornBean;
 
 /// Keeps the decorations of a sub-level out of the way of its neighbours. A decoration point is a child of the
 /// sub-level's "adornRoot" whose first tag record has the id of an `adorn` row.
@@ -34,7 +33,7 @@ public:
 private:
     bool Record(engine::SceneObject* root);
 
-    std::vector<const Row*> list;
+    std::vector<Row> list;
     std::vector<engine::Ref<engine::SceneObject>> adorns;
     std::map<int, engine::Ref<engine::SceneObject>> adornRootDict;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Physics.h"
 #include "gameplay/enemies/Enemy.h"
+#include "gameplay/level/GameLayers.h"
 
 using namespace engine;
 
@@ -22,7 +23,7 @@ void DeadTrigger::OnCollideEnd(Collider& other) {
     enemy->RemoveGround(Object());
     if (enemy->isInXifu || enemy->IsHaveGround()) return;
 
-    if (Physics::Raycast(other.Object().Position() + Up * RayLift, Down, dis, groundMask)) {
+    if (Physics::Raycast(other.Object().Position() + Up * RayLift, Down, dis, GameLayers::GroundMask)) {
         enemy->FallDown();
     } else {
         enemy->HandleDeadState();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "engine/scene/Layers.h"
 
 /// A piece of ground. An enemy that leaves the last piece it touched falls, and dies if there is no ground below it.
 class DeadTrigger final : public engine::Component {
@@ -13,5 +12,4 @@ private:
     void OnCollideEnd(engine::Collider& other) override;
 
     float dis = 4;  ///< How far below an enemy ground still saves it.
-    engine::LayerMask groundMask = engine::MaskOf(engine::Layers::Find("Ground").value());
 };

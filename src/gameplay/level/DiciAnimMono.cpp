@@ -3,14 +3,10 @@
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
+#include "framework/core/StringExtension.h"
 
 using namespace engine;
-
-namespace {
-
-const char* Spelled(bool flag) { return flag ? "True" : "False"; }
-
-}  // namespace
+using StringExtension::Spelled;
 
 void DiciAnimMono::Describe(Fields& fields) {
     fields("upTime", upTime)("downTime", downTime)("pauseTime", pauseTime)("dis", dis);

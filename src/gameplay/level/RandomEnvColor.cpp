@@ -17,8 +17,9 @@ constexpr int LastLevelInOrder = 30;  ///< Later levels draw their theme.
 
 void RandomEnvColor::GenEvnColorBean(int level) {
     const int row = (std::max(level, 1) - 1) / LevelsInTheme + 1;
-    curEnvColorCfg =
+    const t_envColorBean* theme =
         level > LastLevelInOrder ? GenRandomEnvColor() : GameDataManager::Instance().t_envColorContainer.GetBean(row);
+    curEnvColorCfg = theme ? std::optional(*theme) : std::nullopt;
     SetEvnColor();
 }
 

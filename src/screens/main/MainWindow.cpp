@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "framework/ads/AdsIDs.h"
 #include "framework/core/EventID.h"
+#include "framework/core/StringExtension.h"
 #include "framework/tuning/DebugTool.h"
 #include "framework/tuning/Tools.h"
 #include "framework/ui/UIManager.h"
@@ -144,7 +145,7 @@ void MainWindow::UpdateSlotBtn() const {
     Log::Error(
         "--------->BrakGameCtr.Singleton.curLevelId:{}, BrakGameCtr.Singleton.IsGoldLevel(){}, "
         "uis.pageCtrCtr.selectedIndex :{}",
-        game.curLevelId, game.IsGoldLevel() ? "True" : "False", uis.pageCtrCtr->SelectedIndex());
+        game.curLevelId, StringExtension::Spelled(game.IsGoldLevel()), uis.pageCtrCtr->SelectedIndex());
 }
 
 void MainWindow::UpdateFruitBtn() {
