@@ -91,6 +91,7 @@ void PhysicsWorld::Add(RigidBody& body) {
 void PhysicsWorld::Remove(RigidBody& body) { std::erase(bodies, &body); }
 
 void PhysicsWorld::Step() {
+    for (RigidBody* body : bodies) body->MakePendingMove();
     for (Solid* solid : solids) Place(*solid);
     bool isAnyStopped = false;
     for (Solid* solid : solids)

@@ -1,5 +1,7 @@
 #include "engine/physics/RigidBody.h"
 
+#include <utility>
+
 #include "engine/core/Clock.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -44,6 +46,8 @@ void RigidBody::Sleep() {
     restingSteps = StepsToSleep;
 }
 
+void RigidBody::MovePosition(Vec3 position) { pendingMove = position - Object().Position(); }
+
 void RigidBody::Walk(Vec3 levelVelocity) {
     SetVelocity(Flat(levelVelocity) + Up * velocity.y);
     isWalking = true;
@@ -59,13 +63,17 @@ void RigidBody::OnEnable() {
 }
 
 void RigidBody::OnDisable() {
-    velocity = Zero;
+    velocity = pendingMove = Zero;
     PhysicsWorld::Instance().Remove(*this);
 }
 
 void RigidBody::Wake() {
     restingPlace = Object().LocalPosition();
     restingSteps = 0;
+}
+
+void RigidBody::MakePendingMove() {
+    if (pendingMove != Zero) Object().SetPosition(Object().Position() + std::exchange(pendingMove, Zero));
 }
 
 void RigidBody::BeginStep() {

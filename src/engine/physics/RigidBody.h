@@ -35,6 +35,8 @@ public:
     bool IsSleeping() const { return restingSteps >= StepsToSleep; }
     void Sleep();
 
+    /// Goes there at the start of the next physics step, and gains no speed by it. The last call counts.
+    void MovePosition(Vec3 position);
     /// For the next physics step its own feet drive it, so the ground does not brake it.
     void Walk(Vec3 levelVelocity);
     /// For the next physics step it goes no farther than `room` against `normal`. The first two in a step count.
@@ -54,6 +56,7 @@ private:
     void OnDisable() override;
 
     void Wake();
+    void MakePendingMove();
     void BeginStep();
     void FinishStep();
 
@@ -64,6 +67,7 @@ private:
     int restingSteps = 0;
 
     // For one step.
+    Vec3 pendingMove = Zero;  ///< Kept as an offset, since a platform may carry it on meanwhile.
     bool isWalking = false;
     std::array<Limit, 2> limits{};
     std::size_t limitCount = 0;

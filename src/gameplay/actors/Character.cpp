@@ -82,7 +82,11 @@ void Character::SetCurSpeed(float speed) {
 void Character::Move(Vec3 worldMove, float delta) {
     isSlowDown = false;
     ApplyExtraTurnRotation(worldMove);
-    MoveTo(Object().Position() + Flat(Normalized(worldMove)) * (delta * curSpeed));
+    const Vec3 pos = Object().Position() + Flat(Normalized(worldMove)) * (delta * curSpeed);
+    if (UseBodyMove)
+        body->MovePosition(pos);
+    else
+        MoveTo(pos);
 }
 
 void Character::ApplyExtraTurnRotation(Vec3 move) {

@@ -43,7 +43,9 @@ public:
     /// One physics step along `worldMove`, with the walk clip at the matching rate.
     void MoveSpeed(engine::Vec3 worldMove, float speed);
     void SetCurSpeed(float speed);
-    /// Sets the position; the body follows, and stops at walls.
+    /// Whether `Move` is left to the body's next physics step, or made at once. Walls stop it either way.
+    void SetUseBodyMove(bool isTrue) { UseBodyMove = isTrue; }
+    /// Turns toward `worldMove`, and goes along it for `delta` seconds at `curSpeed`.
     void Move(engine::Vec3 worldMove, float delta);
     /// One physics step of turning: small corrections are taken at once, a reversal starts slowly.
     void ApplyExtraTurnRotation(engine::Vec3 move);
@@ -80,5 +82,6 @@ protected:
     void OnFrame() override;
 
 private:
+    bool UseBodyMove = true;
     float slowRate = 0.01f;  ///< Speed lost in each frame of a glide.
 };

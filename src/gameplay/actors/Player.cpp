@@ -64,6 +64,7 @@ void Player::Init() {
     CheckSwitchSkinOrWeapon();
     SetAnimBaseSpeed(animBaseSpeed);
     weapon->ActiveXiFu(false);
+    SetUseBodyMove(false);
     state = PlayerState::work;
     DestroyAllRescue();
     InputManager::Singleton().SetGlobalFilter({this, &Player::FingerGlobalFilter});
@@ -133,7 +134,7 @@ void Player::SetSafeAreaTarget(SceneObject* target, bool isInside) {
     isInSafeArea = isInside;
 }
 
-/// For where no contact ends to say so.
+/// A player who dies or is placed anew gets no contact exit from the area.
 void Player::LeaveSafeArea() {
     if (safeAreatarget) SetSafeAreaTarget(nullptr, false);
 }

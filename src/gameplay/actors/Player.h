@@ -40,7 +40,7 @@ public:
     PlayerState state = PlayerState::invalid;
     DragMoveAnim dragMoveAnim = DragMoveAnim::walk;
     bool isDrag = false;  ///< A drag is steering.
-    bool isStop = true;   ///< The finger is not dragging.
+    bool isStop = true;   ///< No finger drags. One may drag without steering, as during a hit-back.
     engine::Vec3 startPos{};
 
     float energy = 0;

@@ -17,7 +17,7 @@ constexpr float Reach = 1000;
 
 }  // namespace
 
-void Click::OnFrame() {
+void Click::monitor() {
     if (!Input::WasMousePressed(0)) return;
     if (const Camera* camera = Camera::Main()) ray = camera->ScreenPointToRay(Input::MousePosition());
     const auto hit = Physics::Raycast(ray.origin, ray.direction, Reach);
@@ -26,6 +26,12 @@ void Click::OnFrame() {
 }
 
 void Click::Timer() {
-    const bool isDouble = std::exchange(clicks, 0) % 2 == 0;
-    Log::Info("{}{}", Object().name, isDouble ? "双击事件被触发" : "单击事件被触发");
+    if (std::exchange(clicks, 0) % 2 == 0)
+        OnDblclick();
+    else
+        OnClick();
 }
+
+void Click::OnClick() const { Log::Info("{}单击事件被触发", Object().name); }
+
+void Click::OnDblclick() const { Log::Info("{}双击事件被触发", Object().name); }

@@ -6,9 +6,13 @@
 /// A diagnostic: logs single and double clicks on its object's collider.
 class Click final : public engine::Component {
 private:
-    void OnFrame() override;
+    void OnFrame() override { monitor(); }
 
+    void monitor();
+    /// Judges the clicks counted so far: an even number is a double click.
     void Timer();
+    void OnClick() const;
+    void OnDblclick() const;
 
     engine::Camera::Ray ray{};  ///< Kept for a click without a camera.
     int clicks = 0;             ///< Since the timer was started.

@@ -33,7 +33,15 @@ TEST_F(CharacterTest, TakesSmallTurnsAtOnceAndReversalsSlowly) {
     EXPECT_NEAR(ShareTurned(170), 1, 0.01) << "a text that is no number counts as 0";
 }
 
+TEST_F(CharacterTest, AMoveLeftToTheBodyIsMadeOnceInTheNextPhysicsStep) {
+    character.MoveSpeed(Forward, 4);
+    EXPECT_THAT(object.Position(), IsAt(0, 0, 0));
+    RunFrames(10);
+    EXPECT_THAT(object.Position(), IsAt(0, 0, 4 * Clock::PhysicsStep));
+}
+
 TEST_F(CharacterTest, GlidesToAStopUnlessItIsMovedAgain) {
+    character.SetUseBodyMove(false);
     character.PlayAnim("walk");
     character.MoveSpeed({0, 0, 50}, 4);
     EXPECT_THAT(object.Position(), IsAt(0, 0, 4 * Clock::PhysicsStep));
