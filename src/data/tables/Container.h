@@ -3,8 +3,7 @@
 #include <deque>
 #include <map>
 
-#include "data/tables/Bean.h"
-#include "data/tables/DataInputStream.h"
+#include "data/tables/ColumnReader.h"
 
 /// The half of a `Container` that does not depend on its row type.
 class ContainerBase {
@@ -38,6 +37,9 @@ public:
         return found == map.end() ? nullptr : found->second;
     }
 
+    const std::deque<Row>& getList() const { return list; }
+    const std::map<int, const Row*>& getMap() const { return map; }
+
     std::deque<Row> list;           ///< In file order.
     std::map<int, const Row*> map;  ///< The first row of each id.
 
@@ -48,7 +50,9 @@ private:
     }
 
     void LoadRow(DataInputStream& dis) override {
-        const Row& row = list.emplace_back(dis.ReadRow<Row>());
+        Row read;
+        LoadData(read, dis);
+        const Row& row = list.emplace_back(std::move(read));
         if (!map.emplace(row.m_t_id, &row).second) FailOnSameKey(row.m_t_id);
     }
 };

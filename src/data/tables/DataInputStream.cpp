@@ -6,6 +6,15 @@
 #include "data/tables/Utf8.h"
 #include "engine/core/Math.h"
 
+namespace {
+
+std::span<char> RangeOf(std::span<char> buffer, int offset, int length) {
+    if (offset < 0 || length < 0 || length > std::ssize(buffer) - offset) throw DataError("index out of range");
+    return buffer.subspan(offset, length);
+}
+
+}  // namespace
+
 std::string_view DataInputStream::Rest() const {
     if (!stream) throw DataError("Stream is null");
     return stream->substr(position);
@@ -43,6 +52,12 @@ int DataInputStream::Read(std::span<char> buffer) {
     return static_cast<int>(count);
 }
 
+int DataInputStream::Read(std::span<char> buffer, int offset, int length) {
+    return Read(RangeOf(buffer, offset, length));
+}
+
+int DataInputStream::ReadToBuff(int count) { return count > 0 && Read(buff, 0, count) == count ? count : 0; }
+
 void DataInputStream::ReadFully(std::span<char> buffer) { ReadFully(buffer, 0, static_cast<int>(buffer.size())); }
 
 void DataInputStream::ReadFully(std::span<char> buffer, int offset, int length) {
@@ -50,8 +65,7 @@ void DataInputStream::ReadFully(std::span<char> buffer, int offset, int length) 
     if (length == 0) return;
     if (!stream) throw DataError("Stream is null");
     if (!buffer.data()) throw DataError("buffer is null");
-    if (offset < 0 || length > std::ssize(buffer) - offset) throw DataError("index out of range");
-    std::ranges::copy(Take(length), buffer.begin() + offset);
+    if (Read(buffer, offset, length) < length) throw DataError("end of data");
 }
 
 std::optional<std::string> DataInputStream::ReadLine() {
@@ -64,7 +78,8 @@ std::optional<std::string> DataInputStream::ReadLine() {
 template <class Unsigned>
 Unsigned DataInputStream::ReadBits() {
     Unsigned bits = 0;
-    for (const unsigned char byte : Take(sizeof bits)) bits = static_cast<Unsigned>(bits << 8 | byte);
+    if (ReadToBuff(sizeof bits) == 0) throw DataError("end of data");
+    for (const unsigned char byte : std::span(buff).first(sizeof bits)) bits = static_cast<Unsigned>(bits << 8 | byte);
     return bits;
 }
 

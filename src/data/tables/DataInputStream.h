@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -40,6 +41,9 @@ public:
     int Read();
     /// As much of `buffer` as there is data for; answers how much that was.
     int Read(std::span<char> buffer);
+    int Read(std::span<char> buffer, int offset, int length);
+    /// Fetches the bytes of one number, at most 8. Answers `count`; 0 when that is below 1 or the data ends first.
+    int ReadToBuff(int count);
     void ReadFully(std::span<char> buffer);
     void ReadFully(std::span<char> buffer, int offset, int length);
     /// Up to a line feed, each byte as one character; nothing at the end.
@@ -69,35 +73,10 @@ public:
 
     PropValue ReadPropValue();
 
-    /// Any record that lists its `Columns`.
-    template <class Row>
-    Row ReadRow() {
-        Row row;
-        ColumnReader reader{*this};
-        row.Columns(reader);
-        return row;
-    }
-
     /// Decodes modified UTF-8, which has no sequence longer than three bytes; a `DataError` when it is malformed.
     static std::u16string ConvertUTF8WithBuf(std::string_view buf);
 
 private:
-    struct ColumnReader {
-        DataInputStream& from;
-
-        ColumnReader& operator()(std::string_view /*name*/, auto& field) {
-            from.ReadInto(field);
-            return *this;
-        }
-    };
-
-    void ReadInto(int& field) { field = ReadInt(); }
-    void ReadInto(float& field) { field = ReadFloat(); }
-    void ReadInto(std::string& field) { field = ReadUTF(); }
-    void ReadInto(std::vector<int>& field) { field = ReadListInt(); }
-    void ReadInto(std::vector<float>& field) { field = ReadListFloat(); }
-    void ReadInto(PropValue& field) { field = ReadPropValue(); }
-
     std::string_view Rest() const;
     std::string_view Take(int count);
     template <class Unsigned>
@@ -106,6 +85,7 @@ private:
     std::vector<Element> ReadList(Element (DataInputStream::*readElement)());
 
     std::optional<std::string_view> stream;
+    std::array<char, 8> buff{};
     std::size_t position = 0;
     std::size_t marked = 0;
 };

@@ -46,7 +46,7 @@ Object& MakeOfKind(Kind kind) {
         case Kind::Label: return Make<Label>();
         case Kind::TextInput: return Make<TextInput>();
         case Kind::Picture: return Make<Picture>();
-        case Kind::Loader: return Make<Loader>();
+        case Kind::Loader: return Loader::maker();
         case Kind::Graph: return Make<Graph>();
         case Kind::Panel: break;
     }

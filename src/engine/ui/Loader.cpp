@@ -7,6 +7,8 @@
 
 namespace engine::ui {
 
+Loader& (*Loader::maker)() = &Make<Loader>;
+
 void Loader::SetUrl(std::string_view newUrl) {
     url = newUrl;
     frames.clear();

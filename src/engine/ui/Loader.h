@@ -8,9 +8,12 @@
 namespace engine::ui {
 
 /// Shows the picture or frame animation that code names, as large as fits and in its own proportions.
-class Loader final : public Picture {
+class Loader : public Picture {
 public:
     static constexpr int Endless = 0;
+
+    /// Makes the loaders of every package. The game may put in a class of its own.
+    static Loader& (*maker)();
 
     const std::string& Url() const { return url; }
     /// An item's URL, from `Packages::ItemUrl`. An empty or unknown one shows nothing; a frame animation loops.

@@ -1,7 +1,7 @@
 #include "framework/ui/BaseWindow.h"
 
 #include "engine/core/Log.h"
-#include "engine/ui/Root.h"
+#include "engine/ui/Stage.h"
 #include "framework/core/EventDispatcher.h"
 #include "framework/core/EventID.h"
 #include "framework/ui/UIAnimTool.h"
@@ -66,6 +66,18 @@ bool BaseWindow::IsTop() const { return Parent() && &Parent()->ChildAt(Parent()-
 
 void BaseWindow::BringToFront() {
     if (Parent()) Parent()->AddChild(*this);
+}
+
+void BaseWindow::SetBringToFontOnClick(bool isOn) {
+    bringToFontOnClick = isOn;
+    // A handler on the window itself would make it catch the touches of the whole screen.
+    ui::Handlers& anyTouch = ui::Stage::Surface().onTouchBegin;
+    anyTouch.Remove({this, &BaseWindow::RaiseIfTouched});
+    if (isOn) anyTouch.Add({this, &BaseWindow::RaiseIfTouched});
+}
+
+void BaseWindow::RaiseIfTouched(const ui::Event& event) {
+    if (event.target && event.target->IsWithin(*this)) BringToFront();
 }
 
 void BaseWindow::CenterOn(const Object& uiRoot, bool restraint) {

@@ -25,6 +25,9 @@ public:
     void CloseWin();
     void HideWin();
     void BringToFront();
+    /// Whether a touch on its content raises it. Off at first.
+    bool BringToFontOnClick() const { return bringToFontOnClick; }
+    void SetBringToFontOnClick(bool isOn);
     /// Runs `OnInit`, once.
     void Init();
     void SetRoot(Panel* layerRoot) { root = layerRoot; }
@@ -73,10 +76,12 @@ private:
     void PopThen(float max, float time2, float time3, engine::Action then);
     void OnCloseButton(const engine::ui::Event&) { CloseWin(); }
     void OnDragAreaMove(const engine::ui::Event& event);
+    void RaiseIfTouched(const engine::ui::Event& event);
 
     bool isClose = false;
     bool isHide = false;
     bool isInited = false;
+    bool bringToFontOnClick = false;
     engine::Ref<Panel> root;
     engine::Ref<Panel> contentPane;
     engine::Ref<Panel> frame;

@@ -18,7 +18,7 @@ constexpr float EffectCoolDown = 1;
 
 }  // namespace
 
-CommonWindow::CommonWindow() : BaseWindow("CommonWindow") {}
+CommonWindow::CommonWindow() : BaseWindow(WinResConfig::CommonWindow.comName) {}
 CommonWindow::~CommonWindow() = default;
 
 void CommonWindow::OnInit() {

@@ -4,12 +4,12 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Graph.h"
-#include "engine/ui/Loader.h"
 #include "engine/ui/Packages.h"
 #include "engine/ui/Stage.h"
 #include "framework/resources/ResHelper.h"
 #include "framework/resources/bundles/BundleAsset.h"
 #include "framework/resources/bundles/IOTools.h"
+#include "framework/ui/MyUILoader.h"
 
 using namespace engine;
 
@@ -23,6 +23,7 @@ constexpr std::array LayerNames{"Bottom", "MainUI", "HUD", "HUD1", "Popup", "Not
 
 void UIManager::Init() {
     if (std::exchange(isInit, true)) return;
+    ui::Loader::maker = []() -> ui::Loader& { return ui::Make<MyUILoader>(); };
     ui::Fonts::Register(DefaultFontName, "gameDefaultFont.ttf");
     ui::Fonts::SetDefault(DefaultFontName);
     LoadPackage("Base");

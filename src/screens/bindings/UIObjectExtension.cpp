@@ -15,8 +15,7 @@ void Set(Object* obj, Action onClick, Action onComplete, TapAnim anim, float min
     AddAnim(obj, anim, min, time1, max, time2, std::move(onComplete));
 }
 
-void SetWithEvent(Object* obj, ui::Handlers::Handler onClick, TapAnim anim, float min, float time1, float max,
-                  float time2) {
+void Set(Object* obj, ui::Handlers::Handler onClick, TapAnim anim, float min, float time1, float max, float time2) {
     if (obj) obj->onClick.Set(std::move(onClick));
     AddAnim(obj, anim, min, time1, max, time2);
 }

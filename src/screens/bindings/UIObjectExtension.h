@@ -15,8 +15,8 @@ void Set(Object* obj, Action onClick, TapAnim anim = TapAnim::scale, float min =
 /// `onComplete` runs when the release animation ends.
 void Set(Object* obj, Action onClick, Action onComplete, TapAnim anim, float min, float time1, float max, float time2);
 /// For a handler that wants the event.
-void SetWithEvent(Object* obj, engine::ui::Handlers::Handler onClick, TapAnim anim, float min, float time1, float max,
-                  float time2);
+void Set(Object* obj, engine::ui::Handlers::Handler onClick, TapAnim anim, float min, float time1, float max,
+         float time2);
 
 void AddAnim(Object* obj, TapAnim anim, float min, float time1, float max, float time2, Action onComplete = {});
 

@@ -10,6 +10,7 @@
 #include "framework/resources/ResHelper.h"
 #include "framework/resources/bundles/IOTools.h"
 #include "framework/ui/CommonWindow.h"
+#include "framework/ui/MyUILoader.h"
 #include "framework/ui/PosInfo.h"
 #include "framework/ui/UIAnimTool.h"
 #include "framework/ui/UIEffectAutoDestory.h"
@@ -103,6 +104,28 @@ TEST_F(WindowsTest, OpeningRaisesAWindowUnlessAnotherHasAHigherOrder) {
     EXPECT_THAT(windows.ShownWindows(), ElementsAre("CommonWindow"));
     windows.CloseAllWindow(true);
     EXPECT_THAT(windows.ShownWindows(), IsEmpty());
+}
+
+TEST_F(WindowsTest, ATouchOnItsContentRaisesOnlyAWindowThatAsksForIt) {
+    BaseWindow& window = Open();
+    windows.OpenWindow("CommonWindow", UILayer::HUD);
+    Tap(*window.DragArea());
+    EXPECT_FALSE(window.IsTop());
+
+    window.SetBringToFontOnClick(true);
+    Down({10, 10});
+    Lift();
+    EXPECT_FALSE(window.IsTop());
+    Tap(*window.DragArea());
+    EXPECT_TRUE(window.IsTop());
+}
+
+TEST_F(WindowsTest, APackagesLoaderReportsAPictureThatCouldNotBeFetched) {
+    auto* loader = Show(R"({"children": [{"name": "icon", "type": "loader"}]})").Child<MyUILoader>("icon");
+    ASSERT_TRUE(loader);
+    loader->SetUrl("avatar.png");
+    loader->OnFetchFailed("timed out");
+    EXPECT_EQ(TimesLogged("load avatar.png failed: timed out"), 1);
 }
 
 TEST_F(WindowsTest, AWindowClosedByItsOwnButtonTakesItsPendingTweensAndCallsAlong) {
