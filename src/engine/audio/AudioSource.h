@@ -21,7 +21,6 @@ public:
 
     float Volume() const { return playback.volume; }
     float Pitch() const { return playback.pitch; }
-    bool Loops() const { return playback.loop; }
     void SetVolume(float volume);
     void SetPitch(float pitch);
     void SetLoop(bool loop);

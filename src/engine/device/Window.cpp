@@ -153,3 +153,9 @@ void SetTyping(bool isTyping) {
 }
 
 }  // namespace engine::Window
+
+#ifdef __SANITIZE_ADDRESS__
+// Under X11, SDL leaves a buffer of the session bus behind.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif

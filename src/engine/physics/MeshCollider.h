@@ -13,7 +13,6 @@ class MeshCollider final : public Collider {
 public:
     void Describe(Fields& fields) override;
 
-    bool IsConvex() const { return isConvex; }
     void SetConvex(bool convex);
 
 private:

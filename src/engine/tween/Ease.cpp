@@ -8,16 +8,6 @@ float Back(float t) {
     return t * t * ((overshoot + 1) * t - overshoot);
 }
 
-/// A fall and three ever lower hops, each a piece of the same parabola.
-float Bounce(float t) {
-    const float x = t * 2.75f;
-    const auto hop = [x](float middle, float height) { return (x - middle) * (x - middle) + 1 - height; };
-    if (x < 1) return x * x;
-    if (x < 2) return hop(1.5f, 1 / 4.0f);
-    if (x < 2.5f) return hop(2.25f, 1 / 16.0f);
-    return hop(2.625f, 1 / 64.0f);
-}
-
 }  // namespace
 
 float Eased(Ease ease, float t) {
@@ -34,9 +24,7 @@ float Eased(Ease ease, float t) {
         case Ease::InQuart: return t * t * t * t;
         case Ease::InOutSine: return (1 - std::cos(Pi * t)) / 2;
         case Ease::OutCirc: return std::sqrt(1 - left * left);
-        case Ease::InBack: return Back(t);
         case Ease::OutBack: return 1 - Back(left);
-        case Ease::OutBounce: return Bounce(t);
         case Ease::Shake: return std::sin(2 * Pi * t);
     }
     return t;

@@ -16,9 +16,7 @@ enum class Ease {
     InQuart,
     InOutSine,
     OutCirc,
-    InBack,
     OutBack,
-    OutBounce,
     Shake,  ///< Swings to the end value, as far to the other side, and back to the start.
 };
 
@@ -33,9 +31,7 @@ constexpr auto NamesOf(Ease) {
                                           {"inQuart", InQuart},
                                           {"inOutSine", InOutSine},
                                           {"outCirc", OutCirc},
-                                          {"inBack", InBack},
                                           {"outBack", OutBack},
-                                          {"outBounce", OutBounce},
                                           {"shake", Shake}});
 }
 

@@ -14,7 +14,6 @@ public:
     void SetIcon(std::string_view url);
 
     /// Page 1 of its controller "selected". A click does not change it.
-    bool IsSelected() const { return selection->SelectedIndex() == 1; }
     void SetSelected(bool selected) { selection->SetSelectedIndex(selected ? 1 : 0); }
 
 private:

@@ -27,7 +27,6 @@ public:
     void SetTexture(TexturePointer newTexture) { texture = std::move(newTexture); }
 
     /// How much of it is drawn, 0..1.
-    float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
 
 protected:
