@@ -18,7 +18,8 @@ protected:
     }
 
     /// What a motion asks of its entry and of its weapon.
-    void CheckMotion(const t_weaponBean& weapon, const SceneObject& model, const SkillInfo& entry, const Bullet& volume) {
+    void CheckMotion(const t_weaponBean& weapon, const SceneObject& model, const SkillInfo& entry,
+                     const Bullet& volume) {
         switch (volume.moveType) {
             using enum BulletAnimType;
             case moveStraightDismiss: EXPECT_FALSE(entry.bullet) << "a ring is spawned"; [[fallthrough]];
@@ -30,7 +31,8 @@ protected:
                 break;
             case rotateAroundRole:
                 for (const t_skinBean& skin : tables.t_skinContainer.list)
-                    EXPECT_GE(entry.liveTime, Copy(skin.m_model).GetInChildren<Animation>()->State("skill" + weapon.m_anim)->Length());
+                    EXPECT_GE(entry.liveTime,
+                              Copy(skin.m_model).GetInChildren<Animation>()->State("skill" + weapon.m_anim)->Length());
                 break;
             case moveCurveWithRotate:
                 EXPECT_THAT(weapon.m_hangPos, testing::Not(testing::AnyOf("", "0")));
@@ -46,7 +48,9 @@ protected:
 TEST_F(WeaponContentTest, EverySkinHasEveryClipForEveryWeapon) {
     for (const t_skinBean& skin : tables.t_skinContainer.list) {
         const Animation& clips = *Copy(skin.m_model).GetInChildren<Animation>();
-        const auto expectClip = [&](const std::string& name) { EXPECT_TRUE(clips.State(name)) << skin.m_model << " " << name; };
+        const auto expectClip = [&](const std::string& name) {
+            EXPECT_TRUE(clips.State(name)) << skin.m_model << " " << name;
+        };
         for (const t_motionBean& motion : tables.t_motionContainer.list) expectClip(motion.m_animName);
         for (const t_weaponBean& weapon : tables.t_weaponContainer.list) {
             for (const char* clip : {"idle", "walk", "hitback", "skill"}) expectClip(clip + weapon.m_anim);
@@ -84,7 +88,8 @@ TEST_F(WeaponContentTest, EverySkillSuitsItsMotionAndTogetherTheyUseThemAll) {
     std::set<AttackType> attacks;
     for (const t_weaponBean& weapon : tables.t_weaponContainer.list) {
         SceneObject& model = Copy("weapon/" + weapon.m_model);
-        for (const Bullet* placed : model.GetAllInChildren<Bullet>(Inactive::Include)) attacks.insert(placed->attackType);
+        for (const Bullet* placed : model.GetAllInChildren<Bullet>(Inactive::Include))
+            attacks.insert(placed->attackType);
 
         for (const int id : {weapon.m_skill1, weapon.m_skill2}) {
             SCOPED_TRACE(fmt::format("skill {}", id));
@@ -104,8 +109,8 @@ TEST_F(WeaponContentTest, EverySkillSuitsItsMotionAndTogetherTheyUseThemAll) {
         }
     }
     using enum BulletAnimType;
-    EXPECT_THAT(motions, testing::IsSupersetOf({moveStraight, moveStraightInWorld, moveStraightDismiss, rotateAroundRole,
-                                                moveCurveWithRotate, moveThreeWeaponRotateFollow}));
+    EXPECT_THAT(motions, testing::IsSupersetOf({moveStraight, moveStraightInWorld, moveStraightDismiss,
+                                                rotateAroundRole, moveCurveWithRotate, moveThreeWeaponRotateFollow}));
     EXPECT_EQ(attacks.size(), NamesOf(AttackType{}).size());
 }
 

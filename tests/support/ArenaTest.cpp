@@ -10,10 +10,11 @@ using namespace engine;
 
 void ArenaTest::AddZone(const std::string& name, const std::string& crowd, const std::string& parts) {
     Game();
-    AddResource("Prefab/Level/" + name + ".json",
-                fmt::format(R"({{"include": "Prefab/Zone/base", "with": {{"end": [0, 0, {0}], "crowd": [{2}]}}, "children": [
+    AddResource(
+        "Prefab/Level/" + name + ".json",
+        fmt::format(R"({{"include": "Prefab/Zone/base", "with": {{"end": [0, 0, {0}], "crowd": [{2}]}}, "children": [
                     {{"include": "Prefab/Parts/Box", "with": {{"width": 10, "length": {0}}}, "pos": [0, 0, {1}]}}{3}]}})",
-                            ZoneLength, ZoneLength / 2, crowd, parts.empty() ? "" : "," + parts));
+                    ZoneLength, ZoneLength / 2, crowd, parts.empty() ? "" : "," + parts));
 }
 
 void ArenaTest::BuildLevel(const std::string& zones) {

@@ -7,8 +7,8 @@
 #include "data/player/GameData.h"
 #include "data/player/SaveDocument.h"
 #include "engine/core/Clock.h"
-#include "engine/device/Preferences.h"
 #include "engine/core/Text.h"
+#include "engine/device/Preferences.h"
 #include "playtest/Screens.h"
 #include "playtest/bot/Bot.h"
 
@@ -38,7 +38,8 @@ bool GameTest::WaitUntil(const std::function<bool()>& isDone, double seconds) {
 }
 
 Json GameTest::PlayEarlierRun(const std::string& script) {
-    std::string command = fmt::format("{} --data-dir {} --seed {} --clock {}", ProgramPath("playtest"), folder, *options.seed, clock);
+    std::string command =
+        fmt::format("{} --data-dir {} --seed {} --clock {}", ProgramPath("playtest"), folder, *options.seed, clock);
     for (const std::string& assignment : options.overrides) command += " --set '" + assignment + "'";
     const ProgramResult result = RunCommand(command + " -", folder, script + "\nstate");
     if (result.exitCode != 0) throw PlaytestError("the earlier run failed: " + result.err);

@@ -46,7 +46,8 @@ Number NumberIn(const std::string& word, Number low, Number high) {
 double Seconds(const std::string& word) { return NumberIn(word, 0.0, LongestWait); }
 
 Vec2 ScreenPoint(const std::string& x, const std::string& y) {
-    return Screen::FromWindowPoint(Vec2(NumberIn(x, -FarthestPoint, FarthestPoint), NumberIn(y, -FarthestPoint, FarthestPoint)));
+    return Screen::FromWindowPoint(
+        Vec2(NumberIn(x, -FarthestPoint, FarthestPoint), NumberIn(y, -FarthestPoint, FarthestPoint)));
 }
 
 std::vector<std::string> WordsOf(const std::string& line) {
@@ -78,18 +79,12 @@ void Session::Run(std::string_view script) {
 
 void Session::RunCommand(const std::string& name, Words args) {
     static constexpr std::pair<std::string_view, void (Session::*)(Words)> commands[] = {
-        {"wait SECONDS", &Session::Wait},
-        {"down X Y", &Session::Down},
-        {"move X Y SECONDS", &Session::Move},
-        {"up", &Session::Up},
-        {"tap WINDOW/child", &Session::Tap},
-        {"ads reward|skip|fail|unready|card", &Session::Ads},
-        {"clock SECONDS", &Session::SkipClock},
-        {"focus 0|1", &Session::Focus},
-        {"bot LEVELS", &Session::RunBot},
-        {"monkey SECONDS", &Session::RunMonkey},
-        {"shot FILE.png", &Session::Shot},
-        {"state", &Session::PrintState},
+        {"wait SECONDS", &Session::Wait},       {"down X Y", &Session::Down},
+        {"move X Y SECONDS", &Session::Move},   {"up", &Session::Up},
+        {"tap WINDOW/child", &Session::Tap},    {"ads reward|skip|fail|unready|card", &Session::Ads},
+        {"clock SECONDS", &Session::SkipClock}, {"focus 0|1", &Session::Focus},
+        {"bot LEVELS", &Session::RunBot},       {"monkey SECONDS", &Session::RunMonkey},
+        {"shot FILE.png", &Session::Shot},      {"state", &Session::PrintState},
     };
     for (const auto& [usage, run] : commands) {
         if (usage.substr(0, usage.find(' ')) != name) continue;

@@ -5,8 +5,8 @@
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
-#include "playtest/TemporaryFolder.h"
 #include "playtest/Session.h"
+#include "playtest/TemporaryFolder.h"
 
 using namespace engine;
 
@@ -27,7 +27,8 @@ int main(int argc, char** argv) try {
     std::string scriptPath;
     const std::vector<Options::Extra> extras{{"--clock", "The local time at the start; default " + clock, clock},
                                              {"SCRIPT", "One command a line; - reads standard input", scriptPath}};
-    if (const auto exitCode = options.Parse(argc, argv, "Plays Brak without a display, by a script.", extras)) return *exitCode;
+    if (const auto exitCode = options.Parse(argc, argv, "Plays Brak without a display, by a script.", extras))
+        return *exitCode;
 
     const TemporaryFolder scratch;
     if (options.dataDir.empty()) options.dataDir = scratch.Path();

@@ -8,7 +8,7 @@ namespace engine {
 /// One finger that stays on the spot. Reports once a press.
 class LongPressRecogniser final : public Recogniser {
 public:
-    float duration = 1;        ///< Seconds.
+    float duration = 1;       ///< Seconds.
     float moveTolerance = 5;  ///< Pixels.
     Multicast<void(const LongPressGesture&)> onGesture;
 

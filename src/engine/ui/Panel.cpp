@@ -29,7 +29,8 @@ void Panel::AddChild(Object& child) {
 
 void Panel::Insert(std::unique_ptr<Object> child) {
     Object& added = *child;
-    children.insert(std::ranges::upper_bound(children, added.sortingOrder, {}, &Object::sortingOrder), std::move(child));
+    children.insert(std::ranges::upper_bound(children, added.sortingOrder, {}, &Object::sortingOrder),
+                    std::move(child));
     added.owner = this;
     if (added.isFilling) added.FillParent();
 }

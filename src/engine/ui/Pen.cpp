@@ -26,9 +26,10 @@ Pen Pen::ClippedTo(Vec2 size) const {
 }
 
 void Pen::DrawRectangle(const Texture* texture, Area area, Area uv, Color color, bool isAdditive) const {
-    canvas.DrawQuad({texture, isAdditive, isGrayed},
-                    {Vertex(area.low, uv.low, color), Vertex({area.high.x, area.low.y}, {uv.high.x, uv.low.y}, color),
-                     Vertex(area.high, uv.high, color), Vertex({area.low.x, area.high.y}, {uv.low.x, uv.high.y}, color)});
+    canvas.DrawQuad(
+        {texture, isAdditive, isGrayed},
+        {Vertex(area.low, uv.low, color), Vertex({area.high.x, area.low.y}, {uv.high.x, uv.low.y}, color),
+         Vertex(area.high, uv.high, color), Vertex({area.low.x, area.high.y}, {uv.low.x, uv.high.y}, color)});
 }
 
 }  // namespace engine::ui

@@ -12,7 +12,11 @@ namespace {
 template <std::size_t Count>
 int FlyAlong(ui::Object& object, const std::array<Vec2, Count>& curve, float seconds, Ease ease, Action onCmp) {
     const auto fly = [flyer = Ref(object), curve](float t) { flyer->SetPosition(Flight::Bezier(curve, t)); };
-    return Tweens::Value(0, 1, seconds, {&object, fly}).WithEase(ease).BindTo(&object).OnComplete(std::move(onCmp)).Id();
+    return Tweens::Value(0, 1, seconds, {&object, fly})
+        .WithEase(ease)
+        .BindTo(&object)
+        .OnComplete(std::move(onCmp))
+        .Id();
 }
 
 /// A random whole number times `unit`.

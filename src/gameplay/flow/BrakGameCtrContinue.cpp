@@ -50,4 +50,6 @@ Vec3 BrakGameCtr::GetValidContinuePos() const {
     return framed;
 }
 
-bool BrakGameCtr::checkPos(Vec3 pos) { return Physics::Linecast(pos + Up, pos + Down, GameLayers::GroundMask).has_value(); }
+bool BrakGameCtr::checkPos(Vec3 pos) {
+    return Physics::Linecast(pos + Up, pos + Down, GameLayers::GroundMask).has_value();
+}

@@ -12,7 +12,7 @@
 namespace engine::ui {
 class Object;
 struct Event;
-}
+}  // namespace engine::ui
 
 /// The one place where touches, mouse buttons and keys enter the game. Gestures that concern the UI stop here.
 class InputManager : public SingletonTemplate<InputManager> {

@@ -1,6 +1,6 @@
-#include "gameplay/enemies/KnockDirection.h"
-
 #include <gtest/gtest.h>
+
+#include "gameplay/enemies/KnockDirection.h"
 
 using namespace engine;
 
@@ -9,7 +9,8 @@ TEST(KnockDirectionTest, ABlowIsBentTowardThePlayersFacing) {
         float bearing, least, most;  // Of the enemy and of its flight, from the player's facing.
         bool mayStray;
     };
-    const Case cases[] = {{15, 0, 0, false}, {30, -2, 2, false}, {-30, -2, 2, false}, {60, 14, 33, true}, {-60, -27, -8, true}};
+    const Case cases[] = {
+        {15, 0, 0, false}, {30, -2, 2, false}, {-30, -2, 2, false}, {60, 14, 33, true}, {-60, -27, -8, true}};
     const float facing = 110;
     const Pose player{{3, 0, 4}, AngleAxis(facing, Up)};
     const int blows = 1000;

@@ -1,9 +1,8 @@
-#include "gameplay/flow/LevelConfig.h"
-
 #include <set>
 
 #include "data/player/GameData.h"
 #include "engine/core/Random.h"
+#include "gameplay/flow/LevelConfig.h"
 #include "support/EngineTest.h"
 #include "support/Tables.h"
 
@@ -49,7 +48,8 @@ TEST_F(LevelConfigTest, TableLevelsAreSharedAndEndAtTheirFirstGap) {
 }
 
 TEST_F(LevelConfigTest, LevelsAfterTheTableFollowThePatternsWithoutRepeatingAZone) {
-    const std::pair<int, std::string> cases[] = {{3, "111"}, {4, "121"}, {6, "123"}, {7, "111"}, {8, "121"}, {9, "111"}};
+    const std::pair<int, std::string> cases[] = {{3, "111"}, {4, "121"}, {6, "123"},
+                                                 {7, "111"}, {8, "121"}, {9, "111"}};
     for (const auto& [number, difficulties] : cases) {
         levels.InitConfig();
         const auto level = levels.getLevel(number);

@@ -1,10 +1,9 @@
-#include "gameplay/input/InputManager.h"
-
 #include <fmt/core.h>
 
 #include "engine/Engine.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Stage.h"
+#include "gameplay/input/InputManager.h"
 #include "support/EngineTest.h"
 
 using namespace engine;

@@ -27,7 +27,9 @@ protected:
     static Asset<Material> Mat(const std::string& name) { return Assets::Load<Material>("Mat/" + name); }
 
     static const std::vector<Asset<Material>>& MaterialsOf(const std::string& component) {
-        return Make(R"({"components": {"MeshRenderer": {"mesh": [{"box": 1}]}, )" + component + "}}").Get<MeshRenderer>()->materials;
+        return Make(R"({"components": {"MeshRenderer": {"mesh": [{"box": 1}]}, )" + component + "}}")
+            .Get<MeshRenderer>()
+            ->materials;
     }
 };
 
@@ -37,7 +39,8 @@ TEST_F(ThemeTest, TheLevelChoosesTheThemeAndEverythingRepaints) {
     const auto& rock = MaterialsOf(R"("ChangeMatMono": {"isFlip": true, "isHaveSide": false})");
     const auto& lava = MaterialsOf(R"("LavaChangeMat": {})");
     RunFrames(1);
-    for (const auto& [level, theme] : {std::pair{10, "01"}, {11, "02"}, {20, "02"}, {21, "03"}, {30, "03"}, {1, "01"}}) {
+    for (const auto& [level, theme] :
+         {std::pair{10, "01"}, {11, "02"}, {20, "02"}, {21, "03"}, {30, "03"}, {1, "01"}}) {
         RandomEnvColor::GenEvnColorBean(level);
         const std::string number = theme;
         EXPECT_THAT(ground, ElementsAre(Mat("dimian_" + number), Mat("cedimian_" + number))) << level;
@@ -109,7 +112,9 @@ TEST_F(ThemeTest, ABridgeWearsOneDecorationOfItsLevelOrOfSomeTableLevel) {
     LoadTable("level", "t_id,bridgeAdornModel\n1,tree\n2,palm\n");
     BrakGameCtr::Singleton().curLevelId = 2;
     Object& bridge = Make(R"({"components": {"BridgeAdornManager": {}}})");
-    const auto worn = [&] { return bridge.ChildCount() == 1 ? bridge.Child(0).Get<InstanceAssetRefHolder>()->assetName : ""; };
+    const auto worn = [&] {
+        return bridge.ChildCount() == 1 ? bridge.Child(0).Get<InstanceAssetRefHolder>()->assetName : "";
+    };
     EXPECT_THAT(worn(), testing::EndsWith("palm"));
 
     BrakGameCtr::Singleton().curLevelId = 40;

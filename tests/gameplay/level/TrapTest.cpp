@@ -13,9 +13,11 @@ namespace {
 class TrapTest : public PhysicsTest {
 protected:
     void MakeSwitchable(std::string_view fields) {
-        trap = Make(fmt::format(R"({{"layer": "Hazard", "children": [{{"name": "harm"}}, {{"name": "lid"}}, {{"name": "hint"}}],
+        trap = Make(
+            fmt::format(R"({{"layer": "Hazard", "children": [{{"name": "harm"}}, {{"name": "lid"}}, {{"name": "hint"}}],
             "components": {{"BoxCollider": {{"isTrigger": true}}, "TrapTrigger": {{"trigger": ".", "trapBoxs": ["harm"],
-            "trapCloseBox": "lid", "onceTrapBox": "hint", {}}}}}}})", fields));
+            "trapCloseBox": "lid", "onceTrapBox": "hint", {}}}}}}})",
+                        fields));
         RunFrames(1);
     }
 
@@ -69,7 +71,8 @@ TEST_F(TrapTest, AnAutomaticTrapGoesOnClosingAndOpening) {
 }
 
 TEST_F(TrapTest, ATimedTrapStrikesOnceInEachCycle) {
-    trap = Make(R"({"components": {"TrapComp": {"trapBox": "harm"}}, "children": [{"name": "harm", "active": false}]})");
+    trap =
+        Make(R"({"components": {"TrapComp": {"trapBox": "harm"}}, "children": [{"name": "harm", "active": false}]})");
     for (const auto& [seconds, isOut] : {std::pair{9.9, false}, {0.2, true}, {0.8, true}, {0.2, false}, {10.1, true}}) {
         RunSeconds(seconds);
         EXPECT_EQ(IsShown("harm"), isOut) << seconds;
@@ -95,7 +98,9 @@ TEST_F(TrapTest, SpikesMakeOneStrokeEachTimeTheyAreShown) {
 
 TEST_F(TrapTest, ATriggerAgentPassesOnAllThreeContacts) {
     std::string heard;
-    const auto note = [&](char sign) { return TriggerAgent::Callback{this, [&heard, sign](Collider&) { heard += sign; }}; };
+    const auto note = [&](char sign) {
+        return TriggerAgent::Callback{this, [&heard, sign](Collider&) { heard += sign; }};
+    };
     Box("Hazard", Zero, One, true).Add<TriggerAgent>().Init(note('>'), note('='), note('<'));
     Object& visitor = Capsule(Zero);
     RunSteps(3);
