@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/Files.h"
 #include "engine/device/Preferences.h"
+#include "engine/resources/Resources.h"
 #include "support/EngineTest.h"
 #include "support/Program.h"
 
@@ -61,6 +63,15 @@ TEST_F(Programs, ACommandThatCannotBeDoneEndsTheScriptWithItsLine) {
     };
     for (const auto& [command, message] : cases)
         ExpectOneLine(Run("playtest", "-", "# a comment\n\n" + command + "\nstate"), "line 3: " + message);
+}
+
+TEST_F(Programs, ADamagedScreenEndsTheGameWithAMessageAndItsProgressSaved) {
+    std::filesystem::copy(engine::Resources::Folder(), folder + "/damaged", std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(engine::WriteFile(folder + "/damaged/UI/Battle/Stat.json", "{"));
+    const ProgramResult result = Run("playtest", "--data-dir save --resources damaged -", "bot 1");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_THAT(result.err, HasSubstr("UI/Battle/Stat.json: parse error"));
+    EXPECT_THAT(Run("playtest", "--data-dir save -", "state").out, HasSubstr("\"level\":2"));
 }
 
 TEST_F(Programs, ASecondGameOnTheSameDataFolderIsRefused) {

@@ -33,7 +33,13 @@ int main(int argc, char** argv) try {
     const TemporaryFolder scratch;
     if (options.dataDir.empty()) options.dataDir = scratch.Path();
     const std::string script = ReadScript(scriptPath);
-    Session(options, clock).Run(script);
+    Session session(options, clock);
+    try {
+        session.Run(script);
+    } catch (const PlaytestError&) {
+        Engine::Quit();  // As in the real game, whatever ends it.
+        throw;
+    }
     Engine::Quit();
 } catch (const std::exception& error) {
     Log::Problem("{}", error.what());

@@ -91,6 +91,10 @@ ui::Panel* BaseWindow::createUIPage(std::string_view package, std::string_view c
 
 ui::Panel* BaseWindow::LoadContent(const PackageComNamePair& resource) {
     SetContentPane(createUIPage(resource.package, resource.comName));
+    // No screen can work without its content, so the game ends, in good order and saved.
+    if (!contentPane)
+        throw ContentError("the screen UI/" + std::string(resource.package) + "/" + std::string(resource.comName) +
+                           " is missing or damaged");
     return contentPane;
 }
 

@@ -34,7 +34,7 @@ void UIManager::Init() {
 
 void UIManager::CreateLayers() {
     Panel* layers = CreateUIPage("Base", "UILayer", true);
-    if (!layers) return;
+    if (!layers) throw ContentError("the component UI/Base/UILayer is missing or damaged");
     ui::Root::Instance().AddChild(*layers);
     for (std::size_t i = 0; i < LayerNames.size(); ++i)
         layerRoots[static_cast<UILayer>(i)] = layers->Child<Panel>(LayerNames[i]);
