@@ -36,11 +36,12 @@ SceneObject& PlayerObject() { return Player::Singleton()->Object(); }
 
 /// Ends a volume whose motion is over.
 Action EndOf(Bullet& bullet) {
-    return {&bullet, [&bullet] {
-                bullet.EnableCollider(false);
-                bullet.ResetOriginParent();
-                bullet.TryDestroySelf();
-            }};
+    const auto end = [volume = Ref(bullet)] {
+        volume->EnableCollider(false);
+        volume->ResetOriginParent();
+        volume->TryDestroySelf();
+    };
+    return {&bullet, end};
 }
 
 /// Sends a volume along a straight line through the world.
@@ -54,8 +55,8 @@ void Throw(Bullet& bullet, Vec3 from, Vec3 direction) {
 
 /// Out along its parent's z, and back to where it was.
 void Thrust(SceneObject& object, float distance, Action onBack) {
-    const auto comeBack = [&object, onBack, rest = object.LocalPosition().z] {
-        Tweens::MoveLocalZ(object, rest, ThrustTime).OnComplete(onBack);
+    const auto comeBack = [thrust = Ref(object), onBack, rest = object.LocalPosition().z] {
+        Tweens::MoveLocalZ(*thrust, rest, ThrustTime).OnComplete(onBack);
     };
     Tweens::MoveLocalZ(object, distance, ThrustTime).OnComplete({&object, comeBack});
 }
@@ -157,7 +158,7 @@ void Weapon::UsesSkill_BrakRotateKill2(int dataId) {
     if (!weaponObj || !SkillDataComp::Singleton()) return;
     const SkillData data = SkillDataComp::Singleton()->GetData(dataId);
     if (SceneObject* volume = ResHelper::CreateModel("Bullet/" + data.bullet, Zero, &Object()))
-        Thrust(*volume, data.moveDis, {volume, [volume] { Recall(*volume); }});
+        Thrust(*volume, data.moveDis, {volume, [spawned = Ref(volume)] { Recall(*spawned); }});
     Thrust(*weaponObj, data.moveDis, {});
     Tweens::Turn(*weaponObj, Up, SwingSpin, 2 * ThrustTime);
 }
@@ -215,9 +216,9 @@ void Weapon::ReleasePivot(SceneObject& pivot) {
 }
 
 int Weapon::MoveLocalXZ(SceneObject& object, Vec3 from, Vec3 to, Delegate<bool()> cancel, Action onComplete) {
-    const auto place = [&object, from, to](float progress) {
+    const auto place = [moved = Ref(object), from, to](float progress) {
         const Vec3 point = Lerp(from, to, progress);
-        TransformExtensionOrigin::setLocalXZ(object, point.x, point.z);
+        TransformExtensionOrigin::setLocalXZ(*moved, point.x, point.z);
     };
     return TweenExt::MoveBody(&object, ThrustTime, {&object, place}, std::move(cancel), std::move(onComplete),
                               Ease::Linear);

@@ -32,7 +32,7 @@ struct Bundles : EngineTest {
     }
 
     void Pack(const std::string& folders) {
-        const auto result = RunCommand(ProgramPath("bundle_packer") + " " + updates + " " + folders, folder);
+        const auto result = RunCommand(ProgramPath("pack_bundles") + " " + updates + " " + folders, folder);
         ASSERT_EQ(result.exitCode, 0) << result.err;
     }
 

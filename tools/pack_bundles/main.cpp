@@ -5,7 +5,7 @@
 #include "engine/resources/Bundle.h"
 
 int main(int argc, char** argv) try {
-    if (argc < 3) throw std::runtime_error("usage: bundle_packer OUT FOLDER...");
+    if (argc < 3) throw std::runtime_error("usage: pack_bundles OUT FOLDER...");
     const std::filesystem::path out = argv[1];
     std::filesystem::create_directories(out);
     for (int i = 2; i < argc; ++i) {
