@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 #include <link.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -64,6 +65,15 @@ bool IsDrawnInSoftware() {
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
+/// A software renderer allocates and frees megabytes in every frame. Handing those back to the system and faulting them
+/// in again takes longer than the drawing itself.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+#endif
+}
+
 /// Mesa leaks a little from a driver that it unloads, where no suppression can name it.
 void KeepDriverLoadedForLeakCheck() {
 #ifdef __SANITIZE_ADDRESS__
@@ -116,7 +126,10 @@ void Open(const std::string& title, Mode mode) {
     const glm::ivec2 size = FittedToDesktop(Screen::WindowSize());
     if (!Create(title, size, 0)) FailToOpen();
     KeepDriverLoadedForLeakCheck();
-    if (!IsDrawnInSoftware() && !Create(title, size, SmoothSamples) && !Create(title, size, 0)) FailToOpen();
+    if (IsDrawnInSoftware())
+        KeepFreedMemory();
+    else if (!Create(title, size, SmoothSamples) && !Create(title, size, 0))
+        FailToOpen();
 
     Screen::SetWindowSize(size.x, size.y);
     if (mode == Mode::Offscreen) return;
