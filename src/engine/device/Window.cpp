@@ -168,6 +168,8 @@ void SetTyping(bool isTyping) {
 }  // namespace engine::Window
 
 #ifdef __SANITIZE_ADDRESS__
+// g++ 12's leak checker guesses where the driver's thread-local storage lies, and now and then crashes on its guess.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 // Under X11, SDL leaves a buffer of the session bus behind.
 extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
