@@ -35,7 +35,6 @@ protected:
                               Copy(skin.m_model).GetInChildren<Animation>()->State("skill" + weapon.m_anim)->Length());
                 break;
             case moveCurveWithRotate:
-                EXPECT_THAT(weapon.m_hangPos, testing::Not(testing::AnyOf("", "0")));
                 EXPECT_EQ(volume.Object().Parent(), &model);
                 EXPECT_LE(volume.goBackTime, volume.goOutTime);
                 EXPECT_GT(tables.t_skillContainer.GetBean(entry.skillId)->m_cd, 2 * volume.goOutTime);

@@ -52,16 +52,17 @@ void Weapon::SwitchWeapon(int toId, float time, bool isForce) {
 
     Tweens::Clear(weaponTimer);
     if (time > 0) weaponTimer = Tweens::DelayedCall(time, {this, &Weapon::ResetDefaultWeapon}).Id();
-    SetWeaponScale(static_cast<float>(Player::Singleton()->weaponScale));
 }
 
 void Weapon::HangModel() {
     if (!weaponObj) return;
-    SceneObject* hands = Player::Singleton()->weaponHangPos;
+    const Player& player = *Player::Singleton();
+    SceneObject* hands = player.weaponHangPos;
     if (hands && !weaponConfig->m_hangPos.empty() && weaponConfig->m_hangPos != "0")
         TransformExtensionOrigin::ResetParent(*weaponObj, hands);
     else
         TransformExtensionOrigin::ResetParent(*weaponObj, &Object(), UnhungPosition);
+    SetWeaponScale(static_cast<float>(player.weaponScale));
 }
 
 void Weapon::ReadModel() {

@@ -37,7 +37,8 @@ public:
     /// With a `time` above 0 the previous weapon comes back after that many seconds.
     void SwitchWeapon(int toId, float time = -1, bool isForce = false);
     void ResetDefaultWeapon() { SwitchWeapon(oldWeaponId); }
-    /// Puts the model in the role's hands, or on the weapon's own node, at scale 1.
+    /// Puts the model in the role's hands, or on the weapon's own node when its row says so, at the size that the
+    /// player's buffs give it.
     void HangModel();
     void SetWeaponScale(float scale);
     void Show() { SetVisible(true); }

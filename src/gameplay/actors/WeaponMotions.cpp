@@ -145,11 +145,7 @@ void Weapon::UsesSkill_BrakRotateKill(Bullet& bullet, bool isRotate) {
 }
 
 void Weapon::EndSwing(SceneObject& pivot, Bullet* bullet) {
-    const Player& player = *Player::Singleton();
-    if (weaponObj && weaponObj->Parent() == &pivot) {
-        ResetParent(*weaponObj, player.weaponHangPos ? player.weaponHangPos.Get() : &Object());
-        SetWeaponScale(static_cast<float>(player.weaponScale));
-    }
+    if (weaponObj && weaponObj->Parent() == &pivot) HangModel();
     if (bullet) bullet->TryDestroySelf();
     ReleasePivot(pivot);
 }

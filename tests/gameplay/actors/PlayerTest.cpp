@@ -204,9 +204,11 @@ TEST_F(PlayerTest, EveryGainOfEnergyIsAComboStepUntilThreeSecondsPass) {
     EXPECT_EQ(data.comboCount, 0);
 }
 
-TEST_F(PlayerTest, ANewSkinTakesOverTheWeaponAndAnUnknownOneChangesNothing) {
+TEST_F(PlayerTest, ANewSkinTakesOverTheWeaponAtItsSizeAndAnUnknownOneChangesNothing) {
     Enter({});
+    data.buffs->AddBuff(BuffType::zoomIn);
     ThePlayer().SwitchRole(3);
+    EXPECT_THAT(TheWeapon().weaponObj->LocalScale(), IsAt(2, 2, 2));
     ThePlayer().SwitchRole(99);
     EXPECT_EQ(TimesLogged("t_skinBean id:99"), 1);
     SceneObject& roles = *ThePlayer().Object().Find("roleNode");

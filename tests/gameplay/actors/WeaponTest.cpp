@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/player/GameData.h"
+#include "data/tables/GameDataManager.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/resources/ResHelper.h"
 #include "gameplay/actors/BuffList.h"
@@ -100,6 +101,18 @@ TEST_F(WeaponTest, TheSwingKeepsAnEnlargedWeaponsSize) {
     RunSeconds(2);
     EXPECT_EQ(TheWeapon().weaponObj->Parent(), ThePlayer().weaponHangPos);
     EXPECT_THAT(TheWeapon().weaponObj->LocalScale(), IsAt(2, 2, 2));
+}
+
+TEST_F(WeaponTest, ASwingEndsWithTheModelWhereItsRowHangsIt) {
+    Game();
+    GameDataManager::Instance().t_weaponContainer.list[Saw - 1].m_hangPos = "0";
+    Enter({.weapon = Saw});
+    FireUltimate();
+    RunSeconds(0.3);
+    ASSERT_NE(TheWeapon().weaponObj->Parent(), &TheWeapon().Object()) << "it swings on a pivot";
+    RunSeconds(1.7);
+    EXPECT_EQ(TheWeapon().weaponObj->Parent(), &TheWeapon().Object());
+    EXPECT_THAT(TheWeapon().weaponObj->LocalPosition(), IsAt(0, 0, -0.1f));
 }
 
 TEST_F(WeaponTest, TheStraightSwingComesBackAndHandsItsVolumeIn) {
