@@ -13,6 +13,7 @@ public:
 
     void Describe(engine::Fields& fields) override { fields("list", list); }
 
+    /// Shakes the camera as the list says for the skill, after its delay; a shake still to come gives way.
     void ShakeSkill(int skillId);
     /// Cancels the shake that is still to come.
     void StopTimer() { engine::Tweens::Clear(timer); }

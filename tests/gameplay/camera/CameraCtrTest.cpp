@@ -2,6 +2,7 @@
 #include "gameplay/camera/CameraCtr.h"
 #include "gameplay/camera/RoleFollowTarget.h"
 #include "gameplay/camera/ShakeCamera.h"
+#include "gameplay/camera/SkillShake.h"
 #include "support/EngineTest.h"
 #include "support/Tables.h"
 
@@ -85,6 +86,26 @@ TEST_F(CameraCtrTest, OverlappingShakesEndAtTheRestPosition) {
     }
     RunSeconds(0.5);
     EXPECT_EQ(eye.LocalPosition(), Zero);
+}
+
+TEST_F(CameraCtrTest, AWeaponHoldsOneShakeToComeWhichItsNextShakeOrAStopCancels) {
+    SkillShake& shakes = *Make(R"({"components": {"SkillShake": {"list": [
+                                    {"skillId": 11, "shakeDelay": 0.5, "shakeTime": 0.2}]}}})")
+                              .Get<SkillShake>();
+    const SceneObject& eye = *rig.Find("eye");
+    const auto isShaking = [&] { return eye.LocalPosition() != Zero; };
+
+    shakes.ShakeSkill(11);
+    RunSeconds(0.3);
+    shakes.ShakeSkill(11);
+    EXPECT_FALSE(RunUntil(isShaking, 0.45)) << "the first shake is called off";
+    EXPECT_TRUE(RunUntil(isShaking, 0.1));
+    RunSeconds(0.5);
+
+    shakes.ShakeSkill(11);
+    shakes.ShakeSkill(11);
+    shakes.StopTimer();
+    EXPECT_FALSE(RunUntil(isShaking, 1));
 }
 
 TEST_F(CameraCtrTest, TheChaseRigSwingsInBehindTheWayItsTargetGoes) {
