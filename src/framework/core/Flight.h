@@ -16,6 +16,26 @@ Point Bezier(std::array<Point, Count> points, float t) {
     return points[0];
 }
 
+/// Puts a flying object at a point of its way.
+struct PlaceAt {
+    template <class Target, class Point>
+    void operator()(Target& target, Point point) const {
+        target.SetPosition(point);
+    }
+};
+
+/// Moves `target` along the curve of these control points, bound to it; `place` puts it at each point of the way.
+template <class Target, class Point, std::size_t Count, class Place = PlaceAt>
+int FlyAlong(Target& target, const std::array<Point, Count>& curve, float seconds, engine::Ease ease,
+             engine::Action onCmp, Place place = {}) {
+    const auto fly = [flyer = engine::Ref(target), curve, place](float t) { place(*flyer, Bezier(curve, t)); };
+    return engine::Tweens::Value(0, 1, seconds, {&target, fly})
+        .WithEase(ease)
+        .BindTo(&target)
+        .OnComplete(std::move(onCmp))
+        .Id();
+}
+
 /// Seconds; even the shortest flight can be seen.
 inline float Duration(float distance, float speed) { return std::fmax(0.1f, distance / speed); }
 

@@ -23,14 +23,14 @@ int Approach(SceneObject& target, Ref<SceneObject> goal, Action onCmp, Step next
     });
 }
 
+/// Along a curve through the world, facing the way it goes.
 template <std::size_t Count>
-int FlyAlong(SceneObject& target, const std::array<Vec3, Count>& curve, float seconds, Action onCmp) {
-    const auto fly = [object = Ref(target), curve](float t) {
-        const Vec3 position = Flight::Bezier(curve, t);
-        object->Face(position - object->Position());
-        object->SetPosition(position);
+int FlyFacing(SceneObject& target, const std::array<Vec3, Count>& curve, float seconds, Action onCmp) {
+    const auto place = [](SceneObject& object, Vec3 position) {
+        object.Face(position - object.Position());
+        object.SetPosition(position);
     };
-    return Tweens::Value(0, 1, seconds, {&target, fly}).BindTo(&target).OnComplete(std::move(onCmp)).Id();
+    return Flight::FlyAlong(target, curve, seconds, Ease::Linear, std::move(onCmp), place);
 }
 
 }  // namespace
@@ -87,7 +87,7 @@ int MoveWithBezier(SceneObject* target, Vec3 to, float xSpeed, float yParam, Act
     if (!target) return Tweens::None;
     const Vec3 from = target->Position();
     const float seconds = Flight::Duration(Length(Flat(to - from)), xSpeed);
-    return FlyAlong(*target, std::array{from, Lerp(from, to, 0.5f) + Up * yParam * seconds, to}, seconds, onCmp);
+    return FlyFacing(*target, std::array{from, Lerp(from, to, 0.5f) + Up * yParam * seconds, to}, seconds, onCmp);
 }
 
 int MoveWithThreeBezier(SceneObject* target, Vec3 to, float xSpeed, float /*yParam*/, Action onCmp) {
@@ -97,7 +97,7 @@ int MoveWithThreeBezier(SceneObject* target, Vec3 to, float xSpeed, float /*yPar
     const auto controlPoint = [&](float share) {
         return Lerp(from, to, share) + Vec3{Random().Float(-11, 11), Random().Float(1, 13), 0} * seconds;
     };
-    return FlyAlong(*target, std::array{from, controlPoint(1 / 3.0f), controlPoint(2 / 3.0f), to}, seconds, onCmp);
+    return FlyFacing(*target, std::array{from, controlPoint(1 / 3.0f), controlPoint(2 / 3.0f), to}, seconds, onCmp);
 }
 
 void MoveWithcurve(SceneObject* target, Vec3 to, float xSpeed, float yParam, Action onCmp) {

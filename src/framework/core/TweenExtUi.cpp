@@ -9,16 +9,6 @@ using namespace engine;
 namespace TweenExt {
 namespace {
 
-template <std::size_t Count>
-int FlyAlong(ui::Object& object, const std::array<Vec2, Count>& curve, float seconds, Ease ease, Action onCmp) {
-    const auto fly = [flyer = Ref(object), curve](float t) { flyer->SetPosition(Flight::Bezier(curve, t)); };
-    return Tweens::Value(0, 1, seconds, {&object, fly})
-        .WithEase(ease)
-        .BindTo(&object)
-        .OnComplete(std::move(onCmp))
-        .Id();
-}
-
 /// A random whole number times `unit`.
 float Steps(int low, int high, float unit) { return static_cast<float>(Random().Int(low, high)) * unit; }
 
@@ -65,7 +55,7 @@ struct Pursuit {
 }  // namespace
 
 int MoveUIObj(ui::Object& obj, Vec2 from, Vec2 to, float time, Ease easeTyp, Action cmp) {
-    return FlyAlong(obj, std::array{from, to}, time, easeTyp, std::move(cmp));
+    return Flight::FlyAlong(obj, std::array{from, to}, time, easeTyp, std::move(cmp));
 }
 
 int MoveUIBezier(ui::Object& gobj, Vec2 uiPos, float xSpeed, Ease easeType, Action onCmp, FloatAction timeAction) {
@@ -74,7 +64,7 @@ int MoveUIBezier(ui::Object& gobj, Vec2 uiPos, float xSpeed, Ease easeType, Acti
     timeAction(seconds);
     Vec2 control = Lerp(from, uiPos, Steps(40, 70, 0.005f));
     control.x += Random().Float(-200, 200);
-    return FlyAlong(gobj, std::array{from, control, uiPos}, seconds, easeType, std::move(onCmp));
+    return Flight::FlyAlong(gobj, std::array{from, control, uiPos}, seconds, easeType, std::move(onCmp));
 }
 
 int MoveUIThreeBezier(ui::Object* gobj, Vec2 target, float xSpeed, float /*yParam*/, Action onCmp) {
@@ -87,7 +77,7 @@ int MoveUIThreeBezier(ui::Object* gobj, Vec2 target, float xSpeed, float /*yPara
     const Vec2 first{target.x + Steps(500, 800, side), Lerp(from.y, target.y, Steps(20, 40, 0.01f))};
     const Vec2 second{target.x - Steps(500, 800, side), Lerp(from.y, target.y, Steps(50, 90, 0.01f))};
     const float seconds = Flight::Duration(Distance(from, target), xSpeed);
-    return FlyAlong(*gobj, std::array{from, first, second, target}, seconds, Ease::Linear, std::move(onCmp));
+    return Flight::FlyAlong(*gobj, std::array{from, first, second, target}, seconds, Ease::Linear, std::move(onCmp));
 }
 
 int MoveToUIObject(ui::Object* gobj, ui::Object* toObj, float speed) {

@@ -21,7 +21,7 @@ constexpr float WanderRate = 2;
 void RescueFollowTarget::Describe(Fields& fields) {
     fields("isFollow", isFollow)("target", target)("offset", offset);
     fields("minSpeed", minSpeed)("maxSpeed", maxSpeed)("followSmooth", followSmooth)("maxDis", maxDis);
-    fields("powCount", powCount)("isIdle", isIdle)("smoothY", smoothY)("maxY", maxY);
+    fields("powCount", powCount)("isIdle", isIdle)("smoothY", bob.smoothY)("maxY", bob.maxY);
 }
 
 void RescueFollowTarget::SetTarget(SceneObject* anchor, Vec3 slotOffset, bool follows) {
@@ -69,10 +69,7 @@ void RescueFollowTarget::RandomMove() {
     }
 }
 
-void RescueFollowTarget::MoveIdle() {
-    angle += Clock::Delta() * smoothY;
-    TransformExtensionOrigin::setY(Object(), randomCenter.y + maxY * std::sin(Radians(angle)));
-}
+void RescueFollowTarget::MoveIdle() { TransformExtensionOrigin::setY(Object(), randomCenter.y + bob.Step()); }
 
 bool RescueFollowTarget::isReach() const {
     return isFirstRandom || Distance(Object().Position(), randomPos) <= SamePlace;
@@ -81,7 +78,7 @@ bool RescueFollowTarget::isReach() const {
 void RescueFollowTarget::ChangePos() {
     randomPos = randomCenter + Random().OnUnitSphere();
     waitTime = Random().Float(0, LongestWait);
-    angle = 0;
+    bob.angle = 0;
     curTime = 0;
     isFirstRandom = false;
 }

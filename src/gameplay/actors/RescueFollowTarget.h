@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "gameplay/actors/IdleBob.h"
 
 /// A rescued hostage: it eases toward its place beside an anchor, faster the longer it lags, and idles once there.
 class RescueFollowTarget final : public engine::Component {
@@ -16,9 +17,8 @@ public:
     float maxDis = 1;
     int powCount = 1;  ///< The higher, the less a small lag speeds it up.
 
-    bool isIdle = true;   ///< Stands still while idling, instead of wandering about.
-    float smoothY = 250;  ///< Degrees a second of the wanderer's bob.
-    float maxY = 0.1f;
+    bool isIdle = true;  ///< Stands still while idling, instead of wandering about.
+    IdleBob bob;         ///< Of the wanderer.
 
     void Describe(engine::Fields& fields) override;
 
@@ -43,5 +43,4 @@ private:
     engine::Vec3 randomPos{};
     float curTime = 0;
     float waitTime = 0;
-    float angle = 0;
 };

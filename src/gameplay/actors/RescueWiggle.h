@@ -1,24 +1,19 @@
 #pragma once
 
-#include "engine/core/Clock.h"
 #include "framework/core/TransformExtensionOrigin.h"
+#include "gameplay/actors/IdleBob.h"
 
 /// Bobs its object up and down about its parent's height.
 class RescueWiggle final : public engine::Component {
 public:
     bool isEnable = true;
-    float angle = 0;      ///< The phase, in degrees.
-    float smoothY = 250;  ///< Degrees a second.
-    float maxY = 0.1f;
+    IdleBob bob;
 
     void Describe(engine::Fields& fields) override {
-        fields("isEnable", isEnable)("angle", angle)("smoothY", smoothY)("maxY", maxY);
+        fields("isEnable", isEnable)("angle", bob.angle)("smoothY", bob.smoothY)("maxY", bob.maxY);
     }
 
-    void MoveIdle() {
-        angle += engine::Clock::Delta() * smoothY;
-        TransformExtensionOrigin::setLocalY(Object(), maxY * std::sin(engine::Radians(angle)));
-    }
+    void MoveIdle() { TransformExtensionOrigin::setLocalY(Object(), bob.Step()); }
 
 private:
     void OnPhysicsStep() override {

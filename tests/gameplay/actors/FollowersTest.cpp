@@ -38,6 +38,21 @@ TEST_F(FollowersTest, ARestlessHostageWandersNearItsPlace) {
                 testing::AllOf(testing::Gt(0.06f), testing::Lt(1.1f)));
 }
 
+TEST_F(FollowersTest, AWigglerBobsAboutItsParentsHeightAndNowhereElse) {
+    SceneObject& wiggler =
+        *Make(R"({"children": [{"name": "w", "pos": [1, 5, 2], "components": {"RescueWiggle": {}}}]})").Find("w");
+    RunSeconds(0.1);
+    float low = wiggler.LocalPosition().y, high = low;
+    for (int frame = 0; frame < 2 * FramesPerSecond; ++frame) {
+        RunFrames(1);
+        low = std::min(low, wiggler.LocalPosition().y);
+        high = std::max(high, wiggler.LocalPosition().y);
+        ASSERT_THAT(wiggler.LocalPosition() * Vec3(1, 0, 1), IsAt(1, 0, 2));
+    }
+    EXPECT_NEAR(low, -0.1f, 0.001f);
+    EXPECT_NEAR(high, 0.1f, 0.001f);
+}
+
 TEST_F(FollowersTest, APinnedObjectTakesTheTargetsScaleIntoAccountButDoesNotTurn) {
     follower.Add<FollowTarget>().SetTarget(&anchor, {0, 0, 1});
     RunFrames(3);
