@@ -14,7 +14,7 @@ void ResetParent(Object& t, Object* parent, Vec3 pos) {
 float ParticleSystemLength(Object& t) {
     float longest = 0;
     for (const ParticleSystem* system : t.GetAllInChildren<ParticleSystem>()) {
-        if (!system->isEmissionEnabled) continue;
+        if (!system->IsEnabled() || !system->isEmissionEnabled) continue;
         if (system->loop) return -1;
         const float emitting = system->emissionRate > 0 ? system->duration : 0;
         longest = std::max(longest, system->startDelay + std::max(emitting, system->StartLifetime()));

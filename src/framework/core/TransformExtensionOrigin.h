@@ -12,7 +12,8 @@ using Object = engine::SceneObject;
 /// Under `parent` (or the present parent when none is given) at `pos`, unturned and at scale 1.
 void ResetParent(Object& t, Object* parent, engine::Vec3 pos = engine::Zero);
 
-/// How long the particles on and under an object play, in seconds; -1 when any of them loops.
+/// How long the particles on and under an object play, in seconds; -1 when any of them loops. Systems that are
+/// switched off, or whose emission is, do not count.
 float ParticleSystemLength(Object& t);
 
 inline std::vector<engine::Ref<Object>> GetChilds(Object& t) { return t.Children(); }
