@@ -5,6 +5,7 @@
 #include "framework/resources/ResHelper.h"
 #include "framework/tuning/DebugTool.h"
 #include "gameplay/enemies/Enemy.h"
+#include "gameplay/flow/EnemyGroupMember.h"
 #include "gameplay/flow/LevelNodes.h"
 
 using namespace engine;
@@ -70,15 +71,13 @@ void EnemyGenerator::DestroyEnemyOnPass(int levelIndex) const {
 void EnemyGenerator::Gen(SceneObject& levelObj, bool isBirthAnim) {
     SceneObject* enemyNode = levelObj.Find(LevelNodes::Enemies);
     if (!enemyNode) return;
-    for (SceneObject* group : enemyNode->Children()) {
+    for (const auto& [group, point] : EnemyGroupMember::Under(enemyNode)) {
         if (group->IsActiveSelf()) continue;
-        for (SceneObject* point : group->Children()) {
-            const SceneObject* model = ResHelper::CreateModel(point->name, Zero, point);
-            if (!model || !model->Get<Enemy>())
-                Log::Error("Create enemy must be add with 'Enemy' component");
-            else if (NavAgent* agent = model->Get<NavAgent>(); agent && isBirthAnim)
-                agent->SetEnabled(false);
-        }
+        const SceneObject* model = ResHelper::CreateModel(point->name, Zero, point);
+        if (!model || !model->Get<Enemy>())
+            Log::Error("Create enemy must be add with 'Enemy' component");
+        else if (NavAgent* agent = model->Get<NavAgent>(); agent && isBirthAnim)
+            agent->SetEnabled(false);
     }
     if (!isBirthAnim) return;
     const Vec3 place = enemyNode->LocalPosition();

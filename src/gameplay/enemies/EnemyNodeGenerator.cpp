@@ -12,6 +12,9 @@ namespace {
 constexpr int CreationsPerFrame = 1;
 constexpr int PointsPerFrame = 50;
 
+/// Where the templates that spawn points name are.
+constexpr char EnemyFolder[] = "Enemy/";
+
 /// Groups under a node whose name begins like this have no birth animation.
 constexpr std::string_view StaticPrefix = "static";
 
@@ -48,13 +51,15 @@ void EnemyNodeGenerator::OnFrame() {
 }
 
 bool EnemyNodeGenerator::CreatEnemy(const SpawnPoint& point, int enemyId) {
-    if (Enemy* placed = point.object->Get<Enemy>()) {
-        InitEnemy(placed, enemyId, nullptr, point.isBirthAnim);
-        return false;
-    }
-    const SceneObject* model = ResHelper::CreateModel("Enemy/" + point.object->name, Zero, point.object);
-    InitEnemy(model ? model->Get<Enemy>() : nullptr, enemyId, point.object, point.isBirthAnim);
-    return true;
+    const auto [enemy, madeUnder] = Spawn(*point.object);
+    InitEnemy(enemy, enemyId, madeUnder, point.isBirthAnim);
+    return madeUnder != nullptr;
+}
+
+EnemyNodeGenerator::Spawned EnemyNodeGenerator::Spawn(SceneObject& point) {
+    if (Enemy* placed = point.Get<Enemy>()) return {placed, nullptr};
+    const SceneObject* model = ResHelper::CreateModel(EnemyFolder + point.name, Zero, &point);
+    return {model ? model->Get<Enemy>() : nullptr, &point};
 }
 
 void EnemyNodeGenerator::InitEnemy(Enemy* enemy, int id, SceneObject* enemyParent, bool isBirthAnim) {

@@ -21,6 +21,14 @@ public:
     void CalculateNodeList();
     void AddLoadCount(int count);
 
+    /// What stands on a spawn point once it is handled: the enemy that the point carries, or else one made there from
+    /// the template that the point names.
+    struct Spawned {
+        Enemy* enemy = nullptr;                    ///< None when the template is missing or is no enemy.
+        engine::SceneObject* madeUnder = nullptr;  ///< The point, when a template was used.
+    };
+    static Spawned Spawn(engine::SceneObject& point);
+
     /// Begins the life of `enemy` in a sub-level and registers it; `point`, when given, is where it stands.
     static void Enlist(Enemy& enemy, int id, int levelIndex, engine::SceneObject* point, bool isEnable,
                        bool isBirthAnim);

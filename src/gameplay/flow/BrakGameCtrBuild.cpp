@@ -9,6 +9,7 @@
 #include "gameplay/enemies/Enemy.h"
 #include "gameplay/enemies/EnemyGenerator.h"
 #include "gameplay/flow/BrakGameCtr.h"
+#include "gameplay/flow/EnemyGroupMember.h"
 #include "gameplay/flow/LevelConfig.h"
 #include "gameplay/flow/LevelNodes.h"
 #include "gameplay/flow/LevelPassTrigger.h"
@@ -185,8 +186,6 @@ void BrakGameCtr::EnableSoldier(int level, int index, bool isActive) const {
 }
 
 void BrakGameCtr::EnableSoldierByNode(SceneObject* node, bool isActive) {
-    if (!node) return;
-    for (const SceneObject* group : node->Children())
-        for (const SceneObject* child : group->Children())
-            if (auto* enemy = child->Get<Enemy>(); enemy && group->IsActiveSelf()) enemy->ActiveAI(isActive);
+    for (const auto& [group, member] : EnemyGroupMember::Under(node))
+        if (auto* enemy = member->Get<Enemy>(); enemy && group->IsActiveSelf()) enemy->ActiveAI(isActive);
 }

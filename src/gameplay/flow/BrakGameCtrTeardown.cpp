@@ -2,6 +2,7 @@
 #include "framework/resources/ResHelper.h"
 #include "gameplay/enemies/Enemy.h"
 #include "gameplay/flow/BrakGameCtr.h"
+#include "gameplay/flow/EnemyGroupMember.h"
 #include "gameplay/flow/LevelNodes.h"
 #include "gameplay/level/AdornManager.h"
 
@@ -35,13 +36,10 @@ void BrakGameCtr::DestroyLevelObj(SceneObject* subLevel, int index) {
 }
 
 void BrakGameCtr::DestroyEnemyNode(SceneObject* node) {
-    if (!node) return;
-    for (const SceneObject* group : node->Children()) {
-        for (SceneObject* child : group->Children()) {
-            if (auto* enemy = child->Get<Enemy>())
-                enemy->DestroySelf();
-            else
-                ResHelper::DestroySceneObjectNoRef(child);
-        }
+    for (const EnemyGroupMember& member : EnemyGroupMember::Under(node)) {
+        if (auto* enemy = member.object->Get<Enemy>())
+            enemy->DestroySelf();
+        else
+            ResHelper::DestroySceneObjectNoRef(member.object);
     }
 }

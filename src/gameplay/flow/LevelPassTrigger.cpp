@@ -5,13 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/core/EventDispatcher.h"
-#include "framework/resources/ResHelper.h"
 #include "gameplay/actors/Player.h"
 #include "gameplay/enemies/Enemy.h"
 #include "gameplay/enemies/EnemyGenerator.h"
 #include "gameplay/enemies/EnemyGeneratorTrigger.h"
 #include "gameplay/flow/BrakGameCtr.h"
 #include "gameplay/flow/EndDoorMono.h"
+#include "gameplay/flow/EnemyGroupMember.h"
 #include "gameplay/flow/LevelConfig.h"
 #include "gameplay/flow/LevelGoldMono.h"
 #include "gameplay/flow/LevelNodes.h"
@@ -43,6 +43,7 @@ void LevelPassTrigger::SetLevel(std::shared_ptr<const LevelBean> level, int inde
     const Player* player = Player::Singleton();
     bigLevel = std::move(level);
     smallLevelIndex = index;
+    smallLevel = LevelConfig::getSmallLevel(bigLevel.get(), index);
     isBirthed = false;
     isNotifBirthed = index == 0 && player && player->IsReady();
     Tweens::CancelAll(*this);
@@ -70,13 +71,9 @@ void LevelPassTrigger::Listen(bool hears) {
 
 std::vector<Ref<SceneObject>> LevelPassTrigger::CountedPoints(SceneObject& subLevel) {
     std::vector<Ref<SceneObject>> points;
-    for (const std::string_view name : LevelNodes::AllEnemies) {
-        const SceneObject* node = subLevel.Find(name);
-        if (!node) continue;
-        for (const SceneObject* group : node->Children())
-            for (SceneObject* point : group->Children())
-                if (group->IsActiveSelf() && point->IsActiveSelf()) points.emplace_back(point);
-    }
+    for (const std::string_view name : LevelNodes::AllEnemies)
+        for (const EnemyGroupMember& member : EnemyGroupMember::Under(subLevel.Find(name)))
+            if (member.IsCounted()) points.push_back(member.object);
     return points;
 }
 
@@ -131,9 +128,8 @@ void LevelPassTrigger::DoBirthAnim(int index) {
 }
 
 void LevelPassTrigger::CreatEnemy(SceneObject& point, int id) {
-    if (Enemy* placed = point.Get<Enemy>()) return InitEnemy(placed, id, nullptr);
-    const SceneObject* model = ResHelper::CreateModel(point.name, Zero, &point);
-    InitEnemy(model ? model->Get<Enemy>() : nullptr, id, &point);
+    const auto [enemy, madeUnder] = EnemyNodeGenerator::Spawn(point);
+    InitEnemy(enemy, id, madeUnder);
 }
 
 void LevelPassTrigger::InitEnemy(Enemy* enemy, int id, SceneObject* parent) {
@@ -149,6 +145,7 @@ void LevelPassTrigger::AddLoadCount(int count) {
 // Clearing
 
 void LevelPassTrigger::OnEnemyDead(int, const std::any& index) {
+    if (Object().IsDoomed() || smallLevel.empty()) return;
     if (std::any_cast<int>(index) != smallLevelIndex || smallLevelIndex != BrakGameCtr::Singleton().curLevelIndex)
         return;
     --remainEnemyCount;

@@ -2,6 +2,8 @@
 
 #include <any>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/scene/SceneObject.h"
 #include "gameplay/flow/LevelBean.h"
@@ -31,7 +33,8 @@ public:
     /// The spawn points of a sub-level whose enemies have to be defeated.
     static std::vector<engine::Ref<engine::SceneObject>> CountedPoints(engine::SceneObject& subLevel);
 
-    // Spawning without the sub-level's spawner. The birth may begin once `MinLoadCount` enemies are there.
+    // Spawning point by point, made as the spawner makes them but counted here. The birth may begin once
+    // `MinLoadCount` enemies are there.
     void CreatEnemy(engine::SceneObject& point, int id);
     void InitEnemy(Enemy* enemy, int id, engine::SceneObject* parent);
     void AddLoadCount(int count);
@@ -61,6 +64,7 @@ private:
 
     std::shared_ptr<const LevelBean> bigLevel;
     int smallLevelIndex = 0;
+    std::string smallLevel;  ///< The zone of the sub-level; without one, no death is counted.
     int totalEnemyCount = 1;
     int remainEnemyCount = 1;
 

@@ -26,6 +26,7 @@ protected:
         const auto next = game.birthList.find(game.curLevelIndex + 1);
         return next == game.birthList.end() ? *game.endBridge : *next->second;
     }
+    LevelPassTrigger& PassTrigger() const { return *ExitBridge().Find("gamePassCheck")->Get<LevelPassTrigger>(); }
     bool IsDoorShut() const { return ExitBridge().Find("gate/door")->IsActive(); }
     bool IsGoldShown() const { return ExitBridge().Find("gold")->IsActive(); }
     static int Kills() { return GameData::Singleton().GetValue(EventID::DataOneGameKillMonster, 0); }
@@ -109,6 +110,25 @@ TEST_F(LevelFlowTest, AnAmbushSpawnsOnceAndCountsForItsOwnSubLevel) {
     EXPECT_TRUE(Enemies()[0]->IsStart());
     DefeatEnemies();
     EXPECT_FALSE(IsDoorShut());
+}
+
+TEST_F(LevelFlowTest, ThePassTriggerMakesAnEnemyFromTheTemplateThatAPointNames) {
+    AddZones();
+    BuildLevel("empty");
+    SceneObject& point = Make(R"({"name": "plain"})");
+    PassTrigger().CreatEnemy(point, 7);
+    ASSERT_EQ(Enemies().size(), 1);
+    EXPECT_EQ(Enemies()[0]->Object().Parent(), &point);
+}
+
+TEST_F(LevelFlowTest, ATriggerWithoutALevelCountsNoDeaths) {
+    AddZones();
+    StartLevel("three");
+    PassTrigger().SetLevel(nullptr, 0);
+    DefeatEnemies();
+    EXPECT_EQ(Kills(), 0);
+    EXPECT_EQ(PassTrigger().RemainEnemyCount(), 3);
+    EXPECT_FALSE(IsGoldShown());
 }
 
 TEST_F(LevelFlowTest, AFallenPlayerPassesNothingAndContinuesOnTheBridgeBehind) {
