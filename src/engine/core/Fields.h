@@ -11,6 +11,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Math.h"
+#include "engine/core/Text.h"
 
 namespace engine {
 
@@ -47,6 +48,18 @@ public:
     Fields& Required(std::string_view name, T& value) {
         Take(name);
         Read(json[name], value);
+        return *this;
+    }
+
+    /// A text field that has to read as a `Number` unless it is empty. It stays text, for those who read it late.
+    template <class Number>
+    Fields& NumberText(std::string_view name, std::string& text) {
+        if (const Json* member = Take(name)) {
+            Read(*member, text);
+            if (!text.empty() && !ParseNumber<Number>(text))
+                member->Fail(std::is_integral_v<Number> ? "expected a whole number or nothing"
+                                                        : "expected a number or nothing");
+        }
         return *this;
     }
 

@@ -22,7 +22,8 @@ void DebugTool::Describe(Fields& fields) {
     fields("Diamond", Diamond)("weaponId", weaponId)("skinId", skinId)("motionId", motionId);
     fields("testRewardId", testRewardId)("mSlotBtnType", mSlotBtnType)("golfFlyCount", golfFlyCount);
     fields("maxEnemyCount", maxEnemyCount)("fallDownSpeed", fallDownSpeed);
-    fields("turnMin", turnMin)("turnMax", turnMax)("turnAccelerate", turnAccelerate);
+    fields.NumberText<float>("turnMin", turnMin).NumberText<float>("turnMax", turnMax);
+    fields.NumberText<int>("turnAccelerate", turnAccelerate);
 }
 
 void DebugTool::OnCreate() {

@@ -26,7 +26,8 @@ public:
     int skinId = 2;
     int motionId = 1;
 
-    // The smooth turn of characters. Texts, parsed at each use; an empty one leaves the character's own value.
+    // The smooth turn of characters. Texts, parsed at each use; an empty one leaves the character's own value. Content
+    // that gives one has to give a number, a whole one for `turnAccelerate`.
     std::string turnMin = "5";
     std::string turnMax = "50";
     std::string turnAccelerate = "7";

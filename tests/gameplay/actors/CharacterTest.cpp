@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/animation/Animation.h"
 #include "engine/core/Clock.h"
 #include "framework/tuning/DebugTool.h"
@@ -5,6 +7,8 @@
 #include "support/EngineTest.h"
 
 using namespace engine;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 namespace {
 
@@ -31,6 +35,20 @@ TEST_F(CharacterTest, TakesSmallTurnsAtOnceAndReversalsSlowly) {
 
     Make(R"({"components": {"DebugTool": {}}})").Get<DebugTool>()->turnAccelerate = "abc";
     EXPECT_NEAR(ShareTurned(170), 1, 0.01) << "a text that is no number counts as 0";
+}
+
+TEST_F(CharacterTest, ATurnTextInContentHasToBeANumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("turnMax": "fast")", "test.json: /components/DebugTool/turnMax: expected a number or nothing"},
+        {R"("turnMin": "5 degrees")", "/components/DebugTool/turnMin: expected a number or nothing"},
+        {R"("turnAccelerate": "7.5")", "/components/DebugTool/turnAccelerate: expected a whole number or nothing"},
+    };
+    for (const auto& [field, message] : cases)
+        EXPECT_THAT([&] { Make(fmt::format(R"({{"components": {{"DebugTool": {{{}}}}}}})", field)); },
+                    ThrowsMessage<ContentError>(HasSubstr(message)));
+
+    Make(R"({"components": {"DebugTool": {"turnMin": " 8 ", "turnMax": "", "turnAccelerate": "1"}}})");
+    EXPECT_NEAR(ShareTurned(170), (8 + 42 * 10 / 180.0) * Clock::PhysicsStep, 0.01);
 }
 
 TEST_F(CharacterTest, AMoveLeftToTheBodyIsMadeOnceInTheNextPhysicsStep) {
