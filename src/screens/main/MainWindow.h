@@ -48,7 +48,8 @@ private:
     void SetCurLevel(int curLevel);
     static void SetLevelBtn(Panel& button, int level, int curLevel);
     void ShowCombo(int count);
-    void ShowComboTime(float shareLeft);
+    /// `barLeft` in seconds. The number shows the whole seconds that the combo has left, and nothing once it has ended.
+    void ShowComboTime(float barLeft);
     void HideCombo();
 
     // The buff on offer and the running ones (MainWindowBuffs.cpp)

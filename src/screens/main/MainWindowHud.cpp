@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include "data/player/GameData.h"
@@ -13,6 +14,7 @@ using namespace engine;
 
 namespace {
 
+/// The combo's bar runs on after the combo itself has ended, `GameData::comboCd` seconds after its last step.
 constexpr float ComboBarSeconds = 5;
 
 /// The pages of a level button's controller "status".
@@ -60,17 +62,18 @@ void MainWindow::ShowCombo(int count) {
     uis.combo.coinTxt->SetText("x" + std::to_string(count));
     uis.combo.root->SetVisible(true);
     uis.combo.numTransition->Play();
-    ShowComboTime(1);
+    ShowComboTime(ComboBarSeconds);
     Tweens::Cancel(timer);
-    timer = Tweens::Value(1, 0, ComboBarSeconds, {this, &MainWindow::ShowComboTime})
+    timer = Tweens::Value(ComboBarSeconds, 0, ComboBarSeconds, {this, &MainWindow::ShowComboTime})
                 .OnComplete({this, &MainWindow::HideCombo})
                 .Id();
 }
 
-void MainWindow::ShowComboTime(float shareLeft) {
-    const int countDown = static_cast<int>(std::ceil(shareLeft * GameData::comboCd));
-    uis.combo.timeImage->SetFillAmount(shareLeft);
-    uis.combo.timeTxt->SetText(std::to_string(countDown));
+void MainWindow::ShowComboTime(float barLeft) {
+    const float comboLeft = barLeft - (ComboBarSeconds - static_cast<float>(GameData::comboCd));
+    const int countDown = static_cast<int>(std::ceil(comboLeft));
+    uis.combo.timeImage->SetFillAmount(barLeft / ComboBarSeconds);
+    uis.combo.timeTxt->SetText(countDown > 0 ? std::to_string(countDown) : "");
 }
 
 void MainWindow::HideCombo() {

@@ -83,19 +83,24 @@ TEST_F(MainScreen, ATouchWithinASecondOfTheStartDoesNotStartAnotherRun) {
     EXPECT_EQ(StateOf("page"), 1);
 }
 
-TEST_F(MainScreen, TheComboCountsDownInStepWithItsBar) {
+TEST_F(MainScreen, TheComboShowsTheWholeSecondsItHasLeftAndNothingOnceItHasEnded) {
     Play("wait 1\ndown 270 500\nup");
     EXPECT_FALSE(Sees("MainWindow/combo"));
-    Tell(MainMessage::Combo, 4);
-    Play("wait 4");
-    Tell(MainMessage::Combo, 5);
-    EXPECT_EQ(TextOf("MainWindow/combo/coinTxt"), "x5");
+    GameData& data = GameData::Singleton();
+    data.AddEnergy(1);
+    Play("wait 2");
+    data.AddEnergy(1);
+    EXPECT_EQ(TextOf("MainWindow/combo/coinTxt"), "x2");
 
-    for (const char* shown : {"3", "2", "1"}) {
-        EXPECT_EQ(TextOf("MainWindow/combo/timeTxt"), shown);
-        EXPECT_TRUE(Sees("MainWindow/combo"));
-        Play("wait 1.8");
+    // Seconds after the second step, and what the number shows then.
+    double elapsed = 0;
+    for (const auto& [after, shown] : {std::pair{0.5, "3"}, {1.5, "2"}, {2.5, "1"}, {3.5, ""}}) {
+        Play(fmt::format("wait {}", after - std::exchange(elapsed, after)));
+        EXPECT_EQ(TextOf("MainWindow/combo/timeTxt"), shown) << after;
+        EXPECT_EQ(data.comboCount > 0, *shown != 0) << after;
     }
+    EXPECT_TRUE(Sees("MainWindow/combo")) << "its bar runs on";
+    Play("wait 1.6");
     EXPECT_FALSE(Sees("MainWindow/combo"));
 }
 
