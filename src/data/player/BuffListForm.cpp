@@ -35,13 +35,19 @@ std::optional<BuffItem> ReadItem(const nlohmann::json& item) {
 }  // namespace
 
 std::string SaveText::Form<BuffList>::Write(const BuffList& buffs) {
-    std::string items;
+    // The members in the order of the format, and floats kept as floats, so that 1.5 reads "1.5". A number that JSON
+    // cannot hold is written as null, which costs that buff alone at the next load.
+    using Json =
+        nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+    Json items = Json::array();
     for (const BuffItem& buff : buffs.items) {
-        items +=
-            fmt::format(R"({}{{"value":{},"type":{},"time":{},"endTime":{},"weight":{}}})", items.empty() ? "" : ",",
-                        buff.value, static_cast<int>(buff.type), buff.time, buff.endTime, buff.weight);
+        items.push_back({{"value", buff.value},
+                         {"type", static_cast<int>(buff.type)},
+                         {"time", buff.time},
+                         {"endTime", buff.endTime},
+                         {"weight", buff.weight}});
     }
-    return R"({"items":[)" + items + "]}";
+    return Json{{"items", items}}.dump();
 }
 
 std::optional<BuffList> SaveText::Form<BuffList>::Read(std::string_view text) {

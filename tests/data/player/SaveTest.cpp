@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cmath>
 
 #include "data/player/BuffListForm.h"
 #include "data/player/PlayerDataTest.h"
@@ -36,7 +37,7 @@ TEST_F(SaveTest, ADocumentWrittenByHandLoadsAndIsWrittenBackInTheSameForm) {
         R"({"key":"intData","value":"1000,12|1003,450|1012,3|1013,2|1014,1|1015,5|1016,1|1017,42|"},)"
         R"({"key":"unlockWeapoin","value":"1,1|2,1|4,2|"},{"key":"notUnlockWeaponLevel","value":"3,15|"},)"
         R"({"key":"unlockSkin","value":"2,1|3,1|"},{"key":"unlockMotion","value":"1,1|"},)"
-        R"({"key":"buffs","value":"{\"items\":[{\"value\":1.5,\"type\":2,\"time\":60,)"
+        R"({"key":"buffs","value":"{\"items\":[{\"value\":1.5,\"type\":2,\"time\":60.0,)"
         R"(\"endTime\":135391824300000001,\"weight\":10}]}"},)"
         R"({"key":"remainFreeSpinCount","value":"2"},{"key":"freeSpinCoinPool","value":"-4"},)";
     StartWith(entries + R"({"key":"saveTime","value":"1"}]})");
@@ -97,6 +98,18 @@ TEST_F(SaveTest, WhatDoesNotDecodeIsSkippedAndTheRestLoads) {
     GameData::Set("records", std::map<int, BuffList>{{4, buffs}});
     EXPECT_THAT(GameData::GetString("records", ""), testing::StartsWith(R"(4&{"items":[{)"));
     EXPECT_TRUE(GameData::GetMap<BuffList>("records").at(4).ContainBuff(BuffType::zoomIn));
+}
+
+TEST_F(SaveTest, ABuffOfANumberThatJsonCannotHoldIsTheOnlyOneLost) {
+    constexpr std::int64_t Later = 135391824300000001;
+    data.Init();
+    data.buffs->items = {{.value = std::nanf(""), .type = BuffType::speedup, .endTime = Later},
+                         {.type = BuffType::bati, .time = INFINITY, .endTime = Later},
+                         {.type = BuffType::zoomIn, .time = 30, .endTime = Later}};
+    data.Save();
+    ArchiveManager::Singleton().Clear();
+    data.Init();
+    EXPECT_THAT(data.buffs->items, ElementsAre(testing::Field(&BuffItem::type, BuffType::zoomIn)));
 }
 
 TEST_F(SaveTest, BeingKilledWhileSavingNeverLosesTheLastFinishedSave) {
