@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <utility>
 
 #include "data/tables/ColumnReader.h"
 
@@ -25,7 +26,8 @@ private:
     virtual void LoadRow(DataInputStream& dis) = 0;
 };
 
-/// One config table. Its rows stay where they are from start-up on, so a pointer to one may be kept.
+/// One config table. Rows are never freed: a reload puts new rows in place of the old ones and keeps those, so a
+/// pointer to a row, such as `GameData`'s list of locked weapons, may be kept for as long as the process runs.
 template <Bean Row>
 class Container final : public ContainerBase {
 public:
@@ -46,7 +48,8 @@ public:
 private:
     void Clear() override {
         map.clear();
-        list.clear();
+        // Moving a deque moves none of its rows, and a deque of them never moves one either.
+        if (!list.empty()) replaced.push_back(std::exchange(list, {}));
     }
 
     void LoadRow(DataInputStream& dis) override {
@@ -55,4 +58,6 @@ private:
         const Row& row = list.emplace_back(std::move(read));
         if (!map.emplace(row.m_t_id, &row).second) FailOnSameKey(row.m_t_id);
     }
+
+    std::deque<std::deque<Row>> replaced;  ///< The rows of earlier loads.
 };

@@ -1,5 +1,5 @@
 #include "data/player/PlayerDataTest.h"
-#include "data/tables/beans/t_weaponBean.h"
+#include "data/tables/GameDataManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "engine/device/Haptics.h"
@@ -111,6 +111,21 @@ TEST_F(GameDataTest, TheNextOfferIsTheSoonestWeaponNotPassedBy) {
     EXPECT_FALSE(data.GetNextUnlcokWeapon());
     EXPECT_EQ(data.GetUnlockWeaponLevel(2), 5);
     EXPECT_EQ(data.GetUnlockWeaponLevel(9), -1);
+}
+
+TEST_F(GameDataTest, TheLockedWeaponsOutliveASecondLoadOfTheTables) {
+    LoadTable("weapon", "t_id,unlockLevel,model\n1,0,shovel\n2,5,hammer\n3,10,magnet");
+    data.Init();
+    const t_weaponBean* magnet = GameDataManager::Instance().t_weaponContainer.GetBean(3);
+
+    LoadTable("weapon", "t_id,unlockLevel,model\n1,0,axe\n7,40,fan\n8,50,drum\n9,60,bell");
+    EXPECT_EQ(magnet->m_model, "magnet");
+    std::vector<std::string> locked;
+    for (const t_weaponBean* weapon : data.notUnlockWeaponList) locked.push_back(weapon->m_model);
+    EXPECT_THAT(locked, ElementsAre("hammer", "magnet"));
+
+    data.CheckUnlockWeapon();
+    EXPECT_EQ(data.GetNextUnlcokWeapon()->m_model, "fan");
 }
 
 TEST_F(GameDataTest, FreeSpinsComeBackOnANewLocalDayAndACheckRollsNothingBack) {
