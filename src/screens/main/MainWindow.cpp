@@ -21,7 +21,7 @@ namespace {
 
 constexpr float StartGuardSeconds = 1;
 constexpr double DebugPressSeconds = 1;
-constexpr int FirstWheelLevel = 11;
+constexpr int WheelButtonFromLevel = 11;  ///< The first level at which the home page offers the wheel.
 
 void Open(const PackageComNamePair& window) { UIManager::Singleton().OpenWindow(window.comName, UILayer::HUD); }
 
@@ -150,5 +150,5 @@ void MainWindow::UpdateSlotBtn() const {
 
 void MainWindow::UpdateFruitBtn() {
     uis.main.fruitAdBtn->SetVisible(!DebugTool::Singleton()->UseOldUnlockWeapon &&
-                                    BrakGameCtr::Singleton().curLevelId >= FirstWheelLevel);
+                                    BrakGameCtr::Singleton().curLevelId >= WheelButtonFromLevel);
 }

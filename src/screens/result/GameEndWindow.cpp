@@ -22,7 +22,8 @@ constexpr float GraphScale = 100;  ///< UI units to one world unit.
 constexpr float WholeBarSeconds = 3;
 constexpr float ShortestBarSeconds = 1;
 constexpr float OfferDelay = 2;
-constexpr int FirstWheelLevel = 10;
+constexpr int FirstLevelWithWheelAfter =
+    10;  ///< Its pass leads on to the wheel, and so does every `WheelInterval`th after.
 constexpr int WheelInterval = 5;
 
 /// The controller already counts the next one.
@@ -52,7 +53,7 @@ void GameEndWindow::OnHide() {
     UIManager::DestroyUIEft(uis.modelGraph, true);
     if (uis.stateCtr->SelectedIndex() != Success || isHaveShowFruit) return;
     const int level = PassedLevel();
-    if (level >= FirstWheelLevel && level % WheelInterval == 0 && !DebugTool::Singleton()->UseOldUnlockWeapon)
+    if (level >= FirstLevelWithWheelAfter && level % WheelInterval == 0 && !DebugTool::Singleton()->UseOldUnlockWeapon)
         UIManager::Singleton().OpenWindow(WinResConfig::FruitWindow.comName, UILayer::HUD);
 }
 
