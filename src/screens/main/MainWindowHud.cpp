@@ -8,6 +8,7 @@
 #include "framework/ui/UIManager.h"
 #include "gameplay/flow/BrakGameCtr.h"
 #include "gameplay/flow/LevelConfig.h"
+#include "screens/bindings/ScreenParts.h"
 #include "screens/main/MainWindow.h"
 
 using namespace engine;
@@ -49,13 +50,14 @@ void MainWindow::SetCurLevel(int curLevel) {
 
 void MainWindow::SetLevelBtn(Panel& button, int level, int curLevel) {
     const auto record = LevelConfig::Singleton().getLevel(level);
-    button.Child<ui::Label>("levelTxt")->SetText(std::to_string(level));
-    button.GetController("status")->SetSelectedIndex(level < curLevel ? Passed : level == curLevel ? Current : Ahead);
+    ScreenParts::Child<ui::Label>(button, "levelTxt").SetText(std::to_string(level));
+    const LevelStatus status = level < curLevel ? Passed : level == curLevel ? Current : Ahead;
+    ScreenParts::ControllerOf(button, "status").SetSelectedIndex(status);
 
     const bool hasTip = record && !record->tipIcon.empty() && record->tipIcon != "0" && level >= curLevel;
-    button.GetController("showTip")->SetSelectedIndex(hasTip);
-    if (hasTip)
-        button.Child<ui::Loader>("iconLoader")->SetUrl(UIManager::Singleton().GetItemUrl("Main", record->tipIcon));
+    ScreenParts::ControllerOf(button, "showTip").SetSelectedIndex(hasTip);
+    auto& icon = ScreenParts::Child<ui::Loader>(button, "iconLoader");
+    if (hasTip) icon.SetUrl(UIManager::Singleton().GetItemUrl("Main", record->tipIcon));
 }
 
 void MainWindow::ShowCombo(int count) {

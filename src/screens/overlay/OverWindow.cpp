@@ -4,6 +4,7 @@
 #include "framework/tuning/DebugTool.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/WindowMessages.h"
+#include "screens/bindings/ScreenParts.h"
 #include "screens/overlay/CoinFlight.h"
 
 using namespace engine;
@@ -21,6 +22,8 @@ void PopGoldCounter() {
 void OverWindow::OnInit() {
     uis = UIExport_OverWindowByName(LoadContent(WinResConfig::OverWindow));
     uis.root->SetTouchable(false);
+    goldTarget = ScreenParts::Child(*uis.goldBtn, "icon");
+    greenTarget = ScreenParts::Child(*uis.greenCoin1Btn, "n3");
 }
 
 void OverWindow::HandleMessage(int msgId, const std::any& para) {
@@ -43,8 +46,7 @@ void OverWindow::FlyGold(Vec2 uipos, int count, Coin coin) {
 
 void OverWindow::FlyGold(Vec2 uipos, Coin coin) {
     const bool isGold = coin == Coin::Gold;
-    const Object* target = isGold ? uis.goldBtn->Child("icon") : uis.greenCoin1Btn->Child("n3");
-    if (!target) return;
+    const Object* target = isGold ? goldTarget : greenTarget;
     Panel* icon =
         UIManager::Singleton().CreateUIPage(isGold ? WinResConfig::GoldItem : WinResConfig::GreenCoinItem, false);
     if (!icon) return;

@@ -21,4 +21,6 @@ private:
     void HandleMessage(int msgId, const std::any& para) override;
 
     UIExport_OverWindowByName uis;
+    engine::Ref<engine::ui::Object> goldTarget;   ///< Where gold flies to.
+    engine::Ref<engine::ui::Object> greenTarget;  ///< Where green coins fly to.
 };

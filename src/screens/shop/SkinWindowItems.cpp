@@ -4,6 +4,7 @@
 #include "engine/ui/Loader.h"
 #include "framework/ui/UIManager.h"
 #include "gameplay/flow/BrakGameCtr.h"
+#include "screens/bindings/ScreenParts.h"
 #include "screens/shop/ModelCtr.h"
 #include "screens/shop/RolePreview.h"
 #include "screens/shop/SkinWindow.h"
@@ -41,11 +42,11 @@ std::optional<SkinWindow::ItemState> SkinWindow::RefreshItem(int id) const {
     if (!row) return {};
     ItemState state = Missing;
     if (const auto item = shelf->Find(id)) {
-        row->Child<ui::Loader>("icon")->SetUrl(UIManager::Singleton().GetItemUrl("Skin", item->icon));
+        ScreenParts::Child<ui::Loader>(*row, "icon").SetUrl(UIManager::Singleton().GetItemUrl("Skin", item->icon));
         state = !shelf->IsOwned(id) ? Locked : id == curUseId && shelf->CanEquip() ? InUse : Owned;
     }
-    row->GetController("select")->SetSelectedIndex(id == curSelectId ? Selected : Unselected);
-    row->GetController("state")->SetSelectedIndex(state);
+    ScreenParts::ControllerOf(*row, "select").SetSelectedIndex(id == curSelectId ? Selected : Unselected);
+    ScreenParts::ControllerOf(*row, "state").SetSelectedIndex(state);
     return state;
 }
 

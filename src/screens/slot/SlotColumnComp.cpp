@@ -1,9 +1,12 @@
 #include "screens/slot/SlotColumnComp.h"
 
+#include <fmt/core.h>
+
 #include "data/tables/beans/t_slotIconBean.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "screens/bindings/ScreenParts.h"
 #include "screens/slot/SlotTableComp.h"
 
 using namespace engine;
@@ -25,10 +28,13 @@ SlotColumnComp::SlotColumnComp(SlotTableComp& table, ui::List& list, const SlotC
 
 void SlotColumnComp::UpdateList() {
     for (int i = 0; i < list->ChildCount(); ++i) {
-        auto& cell = dynamic_cast<ui::Panel&>(list->ChildAt(i));
-        items.emplace_back(cell, i, cfg.package);
-        itemHeight = cell.Size().y;
+        ui::Panel* cell = list->Row(i);
+        if (!cell) ScreenParts::Missing(*list, fmt::format("cell {}", i));
+        items.emplace_back(*cell, i, cfg.package);
+        itemHeight = cell->Size().y;
     }
+    if (itemHeight <= 2 * LongestStep)
+        ScreenParts::Missing(*list, fmt::format("cells more than {} high", 2 * LongestStep));
     list->SetVirtualLoop({this, &SlotColumnComp::onRenderItem});
     list->SetItemCount(ItemCount);
     list->ScrollToView(FirstItemShown);

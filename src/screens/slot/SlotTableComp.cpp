@@ -1,14 +1,22 @@
 #include "screens/slot/SlotTableComp.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+
+#include "screens/bindings/ScreenParts.h"
 
 using namespace engine;
 
 SlotTableComp::SlotTableComp(ui::List& listRow, const SlotConfig& config) { InitList(listRow, config); }
 
 void SlotTableComp::InitList(ui::List& listRow, const SlotConfig& config) {
-    for (int i = 0; i < listRow.ChildCount(); ++i)
-        if (auto* list = listRow.Row(i)->Child<ui::List>("columnList")) items.emplace_back(*this, *list, config, i);
+    for (int i = 0; i < listRow.ChildCount(); ++i) {
+        const ui::Panel* reel = listRow.Row(i);
+        if (!reel) ScreenParts::Missing(listRow, fmt::format("reel {}", i));
+        items.emplace_back(*this, ScreenParts::Child<ui::List>(*reel, "columnList"), config, i);
+    }
+    if (items.empty()) ScreenParts::Missing(listRow, "reels");
 }
 
 void SlotTableComp::SetIconList(const SlotColumnComp::Icons& icons) {

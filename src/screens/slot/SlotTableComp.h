@@ -9,7 +9,7 @@ enum class SlotTableState { ready, rolling, slow, end };
 /// The reels of a machine: starts and stops them, and reports when all stand still.
 class SlotTableComp : public engine::Tracked {
 public:
-    /// Each child of `listRow` is a reel, with a list named "columnList".
+    /// Each child of `listRow` is a reel, with a list named "columnList". A layout that lacks them is a `ContentError`.
     SlotTableComp(engine::ui::List& listRow, const SlotConfig& config);
 
     void SetIconList(const SlotColumnComp::Icons& icons);

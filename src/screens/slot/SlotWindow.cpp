@@ -10,12 +10,15 @@
 #include "framework/tuning/Tools.h"
 #include "framework/ui/UIAnimTool.h"
 #include "framework/ui/WindowMessages.h"
+#include "screens/bindings/ScreenParts.h"
 #include "screens/bindings/UIObjectExtension.h"
 
 using namespace engine;
 
 void SlotWindow::OnInit() {
     uis = UIExport_SlotWindowByName(LoadContent(WinResConfig::SlotWindow));
+    purseTitle = ScreenParts::Child(*uis.slotScroll.coinBtn, "title");
+    purseCoin = ScreenParts::Child(*uis.slotScroll.coinBtn, "n0");
     perCost = GameData::GetConfigInt(ConfigID::SpinCost, 0);
     BuildReels();
     BindButtons();
@@ -44,9 +47,9 @@ void SlotWindow::BindButtons() {
 }
 
 void SlotWindow::ShowPrices() {
-    uis.slotScroll.spinBtn->Child<ui::Label>("costTxt")->SetText(std::to_string(perCost));
+    ScreenParts::Child<ui::Label>(*uis.slotScroll.spinBtn, "costTxt").SetText(std::to_string(perCost));
     const auto showPrize = [](Panel& line, int tier) {
-        line.Child<ui::Label>("countTxt")->SetText(std::to_string(SlotOutcome::PrizeOf(tier)));
+        ScreenParts::Child<ui::Label>(line, "countTxt").SetText(std::to_string(SlotOutcome::PrizeOf(tier)));
     };
     showPrize(*uis.info.prize1, GetFirestReward());
     showPrize(*uis.info.prize2, GetSecondReward());
@@ -74,7 +77,7 @@ void SlotWindow::HandleMessage(int msgId, const std::any&) {
 void SlotWindow::RefreshGreenCoin() {
     ui::Button& purse = *uis.slotScroll.coinBtn;
     purse.SetTitle(std::to_string(GameData::Singleton().GreenCoin()));
-    UIAnimTool::DoRubberAnim(purse.Child("title"), TapAnim::scale, 0.9f, 0.1f, 1.1f);
+    UIAnimTool::DoRubberAnim(purseTitle, TapAnim::scale, 0.9f, 0.1f, 1.1f);
     RefreshButtons();
 }
 

@@ -64,6 +64,8 @@ private:
     void HandleSlotOnRealEnd();
 
     UIExport_SlotWindowByName uis;
+    engine::Ref<engine::ui::Object> purseTitle;  ///< The balance, which pops when it changes.
+    engine::Ref<engine::ui::Object> purseCoin;   ///< Where the coins of a win fly to.
     std::optional<SlotTableComp> table;
     SlotOutcome outcome;
     int perCost = 0;                       ///< Green coins for one spin.

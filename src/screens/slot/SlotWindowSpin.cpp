@@ -93,7 +93,7 @@ void SlotWindow::Fly(Vec2 from, const PackageComNamePair& item) {
         OnCoinArrived();  // The prize is owed, with or without a picture.
         return;
     }
-    const Vec2 purse = CenterIn(*uis.root, *uis.slotScroll.coinBtn->Child("n0"));
+    const Vec2 purse = CenterIn(*uis.root, *purseCoin);
     const CoinFlight flight{from, purse, BurstRadius, BurstScale, ArrivalScale};
     flight.Fly(*coin, *uis.root, {this, &SlotWindow::OnCoinArrived});
 }

@@ -1,5 +1,7 @@
 #include "screens/wheel/FruitWindow.h"
 
+#include <fmt/core.h>
+
 #include "data/player/GameData.h"
 #include "data/tables/GameDataManager.h"
 #include "engine/core/Log.h"
@@ -11,6 +13,7 @@
 #include "framework/ui/WindowMessages.h"
 #include "gameplay/actors/Player.h"
 #include "gameplay/level/LoopRotateLocal.h"
+#include "screens/bindings/ScreenParts.h"
 #include "screens/bindings/UIObjectExtension.h"
 
 using namespace engine;
@@ -27,6 +30,18 @@ const t_weaponBean* WeaponRow(int id) { return GameDataManager::Instance().t_wea
 void PopIn(ui::Button& button) {
     button.SetTouchable(true);
     UIAnimTool::DelayScaleFadeShow(&button, 0);
+}
+
+/// Child `index` of `group`, which must have what the ring uses of a cell or a light.
+template <class Binding>
+Binding PartAt(const ui::Panel& group, int index) {
+    auto* part = dynamic_cast<ui::Panel*>(&group.ChildAt(index));
+    if (!part) ScreenParts::Missing(group, fmt::format("panel at {}", index));
+    Binding binding(part);
+    ScreenParts::Need(binding.selectCtr, *part, "select");
+    ScreenParts::Need(binding.n1, *part, "n1");
+    if constexpr (requires { binding.iconLoader; }) ScreenParts::Need(binding.iconLoader, *part, "iconLoader");
+    return binding;
 }
 
 template <class Binding>
@@ -48,10 +63,11 @@ void FruitWindow::OnInit() {
 
 void FruitWindow::InitItems() {
     const Panel& cells = *uis.fruitGroup.root;
-    for (int i = 0; i < cells.ChildCount(); ++i) items.emplace_back(dynamic_cast<Panel*>(&cells.ChildAt(i)));
+    for (int i = 0; i < cells.ChildCount(); ++i) items.push_back(PartAt<UIExport_FruitItemByName>(cells, i));
+    if (items.empty()) ScreenParts::Missing(cells, "cells");
     const Panel& bulbs = *uis.lightGroup.root;
     for (int i = 0; i < bulbs.ChildCount(); ++i)
-        (i < cells.ChildCount() ? lights : light1s).emplace_back(dynamic_cast<Panel*>(&bulbs.ChildAt(i)));
+        (i < cells.ChildCount() ? lights : light1s).push_back(PartAt<UIExport_LightItemByName>(bulbs, i));
 }
 
 void FruitWindow::OnShown() {

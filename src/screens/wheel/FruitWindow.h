@@ -41,6 +41,7 @@ private:
 
     void SetSelectItem(int index);
     void MoveNextSelectItem() { SetSelectItem(CellAfter(1)); }
+    /// `InitItems` makes sure that the ring has a cell.
     int CellAfter(int steps) const { return (curIndex + steps) % static_cast<int>(items.size()); }
     /// A cell carries its weapon's id as its user data.
     int WeaponAt(int cell) const { return items[cell].root->data; }
