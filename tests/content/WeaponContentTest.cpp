@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <map>
+
 #include "content/ContentTest.h"
 #include "engine/animation/Animation.h"
 #include "engine/physics/Collider.h"
@@ -10,11 +13,67 @@ using namespace engine;
 
 namespace {
 
+/// The nodes of a weapon model that act while the player drags.
+constexpr auto DragNodes =
+    std::to_array<const char*>({"weaponInfo/hitdownObj", "weaponInfo/brakPos/brakObj", "weaponInfo/xifu"});
+
+/// Where a clip's tracks are compared.
+constexpr auto ClipSamples = std::to_array<float>({0, 0.13f, 0.37f, 0.5f, 0.71f, 0.9f});
+
+/// What a collider of a hit volume does to an enemy that meets it.
+using Hit = std::tuple<AttackType, bool, std::string>;  // The kind, whether it is a trigger, its shape.
+
 class WeaponContentTest : public ContentTest {
 protected:
     /// The first volume of an entry.
     static const Bullet& VolumeOf(const SkillInfo& entry) {
         return entry.bullet ? *entry.bullet : *Copy("Bullet/" + entry.bInfo.name).Get<Bullet>();
+    }
+
+    /// Every volume of an entry, with how it is spawned (nothing for a placed one).
+    static std::vector<std::pair<const Bullet*, const BulletInfo*>> VolumesOf(const SkillInfo& entry) {
+        std::vector<std::pair<const Bullet*, const BulletInfo*>> volumes{
+            {&VolumeOf(entry), entry.bullet ? nullptr : &entry.bInfo}};
+        for (const BulletInfo& further : entry.bulletList)
+            volumes.emplace_back(Copy("Bullet/" + further.name).Get<Bullet>(), &further);
+        return volumes;
+    }
+
+    static std::vector<Hit> HitsOf(const Bullet& volume) {
+        std::vector<Hit> hits;
+        for (int i = 0; i < volume.Object().ComponentCount(); ++i)
+            if (const auto* collider = dynamic_cast<const Collider*>(&volume.Object().ComponentAt(i)))
+                hits.emplace_back(volume.attackType, collider->IsTrigger(), ComponentTypes::NameOf(typeid(*collider)));
+        return hits;
+    }
+
+    /// What the weapon does while dragged.
+    static std::multiset<Hit> DragOf(SceneObject& model) {
+        std::multiset<Hit> drag;
+        for (const char* node : DragNodes)
+            if (const SceneObject* found = model.Find(node)) {
+                for (const Hit& hit : HitsOf(*found->Get<Bullet>())) drag.insert(hit);
+            }
+        return drag;
+    }
+
+    /// The clip's timing and its tracks, sampled, in the order of their channels.
+    static std::vector<std::pair<int, Vec3>> ShapeOf(const AnimationState& state) {
+        const AnimationClip& clip = state.Clip();
+        std::vector<std::pair<int, Vec3>> shape;
+        for (const AnimationClip::Track& track : clip.tracks)
+            for (const float time : ClipSamples) shape.emplace_back(track.channel, track.curve.Evaluate(time));
+        std::ranges::stable_sort(shape, {}, &std::pair<int, Vec3>::first);
+        shape.emplace_back(-1, Vec3(clip.length, static_cast<float>(clip.wrap), 0));
+        return shape;
+    }
+
+    /// No two weapons share one.
+    template <class Signature>
+    static void ExpectEachHasItsOwn(const std::string& what, const std::map<std::string, Signature>& signatures) {
+        for (auto weapon = signatures.begin(); weapon != signatures.end(); ++weapon)
+            for (auto other = std::next(weapon); other != signatures.end(); ++other)
+                EXPECT_TRUE(weapon->second != other->second) << what << ": " << weapon->first << ", " << other->first;
     }
 
     /// What a motion asks of its entry and of its weapon.
@@ -39,7 +98,9 @@ protected:
                 EXPECT_LE(volume.goBackTime, volume.goOutTime);
                 EXPECT_GT(tables.t_skillContainer.GetBean(entry.skillId)->m_cd, 2 * volume.goOutTime);
                 break;
-            default: break;
+            case moveWithWeapon:
+            case fall:
+            case moveStraightWithRotate: EXPECT_GT(entry.liveTime, 0) << "nothing else would end it"; break;
         }
     }
 };
@@ -73,6 +134,10 @@ TEST_F(WeaponContentTest, EveryWeaponHasItsNodesAndItsPreviews) {
         for (const Collider* collider : model.GetAllInChildren<Collider>(Inactive::Include))
             EXPECT_EQ(collider->Object().layer, Layers::Find("Weapon")) << collider->Object().name;
         for (const EffectInfo& effect : model.Get<AttackEffect>()->list) Copy("Effect/" + effect.name);
+        for (const char* node : DragNodes)
+            if (const SceneObject* found = model.Find(node)) {
+                EXPECT_TRUE(found->Get<Bullet>()) << node;
+            }
 
         if (weapon.m_xifu != 1) continue;
         ++suctionWeapons;
@@ -84,11 +149,13 @@ TEST_F(WeaponContentTest, EveryWeaponHasItsNodesAndItsPreviews) {
 
 TEST_F(WeaponContentTest, EverySkillSuitsItsMotionAndTogetherTheyUseThemAll) {
     std::set<BulletAnimType> motions;
-    std::set<AttackType> attacks;
+    std::set<std::pair<AttackType, bool>> hits;
+    const auto addHits = [&](const Bullet& volume) {
+        for (const auto& [attack, isTrigger, shape] : HitsOf(volume)) hits.emplace(attack, isTrigger);
+    };
     for (const t_weaponBean& weapon : tables.t_weaponContainer.list) {
         SceneObject& model = Copy("weapon/" + weapon.m_model);
-        for (const Bullet* placed : model.GetAllInChildren<Bullet>(Inactive::Include))
-            attacks.insert(placed->attackType);
+        for (const Bullet* placed : model.GetAllInChildren<Bullet>(Inactive::Include)) addHits(*placed);
 
         for (const int id : {weapon.m_skill1, weapon.m_skill2}) {
             SCOPED_TRACE(fmt::format("skill {}", id));
@@ -98,19 +165,47 @@ TEST_F(WeaponContentTest, EverySkillSuitsItsMotionAndTogetherTheyUseThemAll) {
             EXPECT_TRUE(id != weapon.m_skill1 || skill->m_singTime > 0) << "the ultimate would never spend the energy";
             EXPECT_TRUE(Exists("Audio/" + skill->m_audioName + ".wav"));
 
-            const Bullet& volume = VolumeOf(*entry);
-            EXPECT_EQ(volume.Object().layer, Layers::Find("Weapon"));
-            CheckMotion(weapon, model, *entry, volume);
-            motions.insert(volume.moveType);
-            attacks.insert(volume.attackType);
-            for (const BulletInfo& further : entry->bulletList)
-                attacks.insert(Copy("Bullet/" + further.name).Get<Bullet>()->attackType);
+            CheckMotion(weapon, model, *entry, VolumeOf(*entry));
+            for (const auto& [volume, spawning] : VolumesOf(*entry)) {
+                EXPECT_EQ(volume->Object().layer, Layers::Find("Weapon"));
+                // A clip moves an object about the pose it was made with, which a copy keeps only under its node.
+                if (spawning && volume->Object().Get<Animation>()) {
+                    EXPECT_TRUE(spawning->isLocal) << spawning->name << " moves itself";
+                }
+                motions.insert(volume->moveType);
+                addHits(*volume);
+            }
         }
     }
-    using enum BulletAnimType;
-    EXPECT_THAT(motions, testing::IsSupersetOf({moveStraight, moveStraightInWorld, moveStraightDismiss,
-                                                rotateAroundRole, moveCurveWithRotate, moveThreeWeaponRotateFollow}));
-    EXPECT_EQ(attacks.size(), NamesOf(AttackType{}).size());
+    EXPECT_EQ(motions.size(), NamesOf(BulletAnimType{}).size());
+    for (const auto& [name, attack] : NamesOf(AttackType{})) {
+        const bool isSolidToo = attack == AttackType::hitDown || attack == AttackType::disableAgent;
+        EXPECT_TRUE(hits.contains({attack, true})) << name;
+        EXPECT_EQ(hits.contains({attack, false}), isSolidToo) << name << ": only these two act when they are solid";
+    }
+}
+
+TEST_F(WeaponContentTest, EachWeaponHasAnOrdinarySkillADragAndClipsOfItsOwn) {
+    std::map<std::string, std::set<std::pair<BulletAnimType, AttackType>>> ordinarySkills;
+    std::map<std::string, std::multiset<Hit>> drags;
+    std::map<std::string, std::map<std::string, std::vector<std::pair<int, Vec3>>>> clips;
+    const Animation& figure = *Copy(tables.t_skinContainer.list.front().m_model).GetInChildren<Animation>();
+    for (const t_weaponBean& weapon : tables.t_weaponContainer.list) {
+        SceneObject& model = Copy("weapon/" + weapon.m_model);
+        for (const auto& [volume, spawning] :
+             VolumesOf(*model.Get<AttackBulletManager>()->GetBulletInfo(weapon.m_skill2)))
+            ordinarySkills[weapon.m_model].emplace(volume->moveType, volume->attackType);
+        drags[weapon.m_model] = DragOf(model);
+        for (const int skill : {weapon.m_skill1, weapon.m_skill2}) {
+            const std::string& clip = tables.t_skillContainer.GetBean(skill)->m_attackAniName;
+            clips[clip][weapon.m_model] = ShapeOf(*figure.State(clip + weapon.m_anim));
+        }
+        for (const char* clip : {"idle", "walk", "hitback"})
+            clips[clip][weapon.m_model] = ShapeOf(*figure.State(clip + weapon.m_anim));
+    }
+    ExpectEachHasItsOwn("ordinary skill", ordinarySkills);
+    ExpectEachHasItsOwn("drag", drags);
+    for (const auto& [clip, shapes] : clips) ExpectEachHasItsOwn(clip, shapes);
 }
 
 }  // namespace
