@@ -181,7 +181,8 @@ TEST_F(WeaponContentTest, EverySkillSuitsItsMotionAndTogetherTheyUseThemAll) {
     for (const auto& [name, attack] : NamesOf(AttackType{})) {
         const bool isSolidToo = attack == AttackType::hitDown || attack == AttackType::disableAgent;
         EXPECT_TRUE(hits.contains({attack, true})) << name;
-        EXPECT_EQ(hits.contains({attack, false}), isSolidToo) << name << ": only these two act when they are solid";
+        EXPECT_EQ(hits.contains({attack, false}), isSolidToo)
+            << name << (isSolidToo ? ": none is solid" : ": a solid one does nothing");
     }
 }
 
