@@ -98,7 +98,6 @@ void RegisterGameTypes() {
 
     // framework
     Register<DebugTool, EditorAdManager, MediationManager, UIEffectAutoDestory>();
-    CSWindowRegister::AddClasses<CommonWindow>();
 
     // data
     Register<Config, DataComponent>();
@@ -133,6 +132,8 @@ void RegisterGameTypes() {
 
     // screens
     Register<ModelCtr, SlotModelButton>();
-    CSWindowRegister::AddClasses<MainWindow, GameEndWindow, WeaponUnlockWindow, SkinWindow, SlotWindow>();
-    CSWindowRegister::AddClasses<OverWindow, SettingWindow, SelectModeWindow, SplashWindow, FruitWindow>();
+
+    // The window list: a class for each window of WinResConfig, or the start fails.
+    CSWindowRegister::AddClasses<MainWindow, SkinWindow, FruitWindow, OverWindow, GameEndWindow, WeaponUnlockWindow>();
+    CSWindowRegister::AddClasses<SplashWindow, SelectModeWindow, SettingWindow, SlotWindow, CommonWindow>();
 }

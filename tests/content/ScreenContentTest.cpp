@@ -1,24 +1,23 @@
+#include "framework/ui/WinResConfig.h"
 #include "support/ScreenTest.h"
 
 namespace {
 
-using ScreenContent = ScreenTest;
+using ScreenContentTest = ScreenTest;
 
-TEST_F(ScreenContent, EveryScreenAndItemBuildsFromItsShippedPackage) {
+// A part that a screen needs and its package lacks is a `ContentError`, which fails this.
+TEST_F(ScreenContentTest, EveryWindowAndItemIsBuiltFromTheShippedPackages) {
     Play("wait 1");
     UIManager& windows = UIManager::Singleton();
-    for (const PackageComNamePair& screen : WinResConfig::All) {
-        SCOPED_TRACE(screen.comName);
-        if (screen.comName.ends_with("Item")) {
-            EXPECT_TRUE(windows.CreateUIPage(screen, false));
+    for (const PackageComNamePair& entry : WinResConfig::All) {
+        if (WinResConfig::IsItemTemplate(entry.comName)) {
+            EXPECT_TRUE(windows.CreateUIPage(entry, false)) << entry.comName;
             continue;
         }
-        try {
-            const BaseWindow* window = windows.OpenWindow(screen.comName, UILayer::HUD);
-            EXPECT_TRUE(window && window->IsShow());
-        } catch (const engine::ContentError& error) {
-            ADD_FAILURE() << error.what();
-        }
+        const bool wasOpen = windows.IsWindowOpen(entry.comName);
+        ASSERT_TRUE(windows.OpenWindow(entry.comName, UILayer::HUD)) << entry.comName;
+        Play("wait 0.5");
+        if (!wasOpen) windows.CloseWindow(entry.comName);
     }
 }
 

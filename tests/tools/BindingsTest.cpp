@@ -43,13 +43,20 @@ TEST_F(BindingsTest, ANameThatCannotBeAFieldFailsTheBuildWithItsPlace) {
     }
 }
 
-TEST_F(BindingsTest, APartThatIsMissingOrOfAnotherKindLeavesItsFieldEmpty) {
-    const UIExport_CommonWindowByName uis(&Show(R"({"children": [
-        {"name": "tip", "controllers": {"showTip": 2}}, {"name": "screenGraph", "text": ""}]})"));
-    EXPECT_TRUE(uis.tip.showTipCtr);
-    EXPECT_FALSE(uis.tip.Txt);
-    EXPECT_FALSE(uis.moveTip.root);
-    EXPECT_FALSE(uis.screenGraph);
+TEST_F(BindingsTest, APartThatIsMissingOrOfAnotherKindIsAContentErrorThatNamesItsPlace) {
+    const std::string tip = R"({"name": "tip", "children": [{"name": "bubble", "color": "#fff"}, )";
+    for (const auto& [children, message] : std::vector<std::pair<std::string, std::string>>{
+             {"", R"(test: "tip" is missing)"},
+             {tip + R"({"name": "Txt", "type": "graph"}]})", R"(test: /children/0: "Txt" is of another kind)"},
+             {tip + R"({"name": "Txt", "text": ""}]})",
+              R"(test: /children/0: "showTip" is missing, as a controller)"}}) {
+        try {
+            const UIExport_CommonWindowByName uis(&Show(R"({"children": [)" + children + "]}"));
+            ADD_FAILURE() << children;
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(message));
+        }
+    }
 }
 
 }  // namespace

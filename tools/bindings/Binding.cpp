@@ -46,10 +46,10 @@ Binding::Binding(const Json& component) : className(BindingOf(component["export"
     AddChildren(component);
     if (const Json* controllers = component.Find("controllers"))
         for (const auto& [name, pages] : controllers->Members())
-            Add({RefTo("Controller"), name + "Ctr", fmt::format("GetController(\"{}\")", name)}, pages);
+            Add({RefTo("Controller"), name + "Ctr", fmt::format("NeedController(\"{}\")", name)}, pages);
     if (const Json* transitions = component.Find("transitions"))
         for (const auto& [name, steps] : transitions->Members())
-            Add({RefTo("Transition"), name, fmt::format("GetTransition(\"{}\")", name)}, steps);
+            Add({RefTo("Transition"), name, fmt::format("NeedTransition(\"{}\")", name)}, steps);
 }
 
 void Binding::AddChildren(const Json& panel) {
@@ -66,7 +66,7 @@ void Binding::AddChildren(const Json& panel) {
 void Binding::AddChild(const Json& child, const Json& name) {
     const Json* exportName = child.Find("export");
     const std::string uiClass = ClassOf(ui::KindOf(child));
-    const std::string lookUp = fmt::format("Child<engine::ui::{}>(\"{}\")", uiClass, name.Text());
+    const std::string lookUp = fmt::format("Need<engine::ui::{}>(\"{}\")", uiClass, name.Text());
     includes.insert(fmt::format("engine/ui/{}.h", uiClass));
     if (exportName) includes.insert(fmt::format("screens/bindings/{}.h", BindingOf(*exportName)));
     Add({exportName ? BindingOf(*exportName) : RefTo(uiClass), name.Text(), lookUp}, name);
@@ -91,6 +91,6 @@ std::string Binding::Header() const {
     text += fmt::format("    explicit {}(engine::ui::Panel* component) : root(component) {{\n", className);
     text += "        if (!root) return;\n";
     for (const Field& field : fields)
-        text += fmt::format("        this->{} = {}(root->{});\n", field.name, field.type, field.lookUp);
+        text += fmt::format("        this->{} = {}(&root->{});\n", field.name, field.type, field.lookUp);
     return text + "    }\n};\n";
 }

@@ -19,7 +19,7 @@ private:
     struct Field {
         std::string type;
         std::string name;
-        std::string lookUp;  ///< A member call on the component.
+        std::string lookUp;  ///< A member call on the component, which throws when the part is missing.
     };
 
     void AddChildren(const engine::Json& panel);

@@ -64,7 +64,7 @@ Routine Bundle::LoadAsync(std::string file, std::uint64_t offset, Delegate<void(
             if (before / BytesPerFrame != unpacked / BytesPerFrame) co_yield Wait::NextFrame();
         }
     }
-    bundle->ForgetAssets();
+    Forget(bundle->Paths());
     Resources::Mount(bundle);
     onDone(bundle);
 }
@@ -87,13 +87,13 @@ void Bundle::Pack(const std::string& folder, const std::string& file) {
 }
 
 void Bundle::Unload(bool withAssets) {
-    if (withAssets) ForgetAssets();
+    if (withAssets) Forget(Paths());
     files.clear();
     Resources::Unmount(*this);
 }
 
-void Bundle::ForgetAssets() const {
-    for (std::filesystem::path path : Paths()) Assets::Forget(path.replace_extension().string());
+void Bundle::Forget(const std::vector<std::string>& paths) {
+    for (std::filesystem::path path : paths) Assets::Forget(path.replace_extension().string());
 }
 
 std::optional<std::string> Bundle::Read(std::string_view path) const {

@@ -26,6 +26,8 @@ public:
 
     /// Unmounts it. What was loaded from it can still be found by path unless `withAssets` is set.
     void Unload(bool withAssets);
+    /// Forgets what was loaded from these files, so that the next load reads whatever is mounted then.
+    static void Forget(const std::vector<std::string>& paths);
 
     /// The asset whose file has this name, in whatever folder, without extension and without regard to case.
     template <class T>
@@ -59,8 +61,6 @@ private:
     static Asset<T> LoadFile(std::filesystem::path path) {
         return Assets::TryLoad<T>(path.replace_extension().string());
     }
-
-    void ForgetAssets() const;
 
     std::map<std::string, File> files;  ///< By lower-cased path.
 };

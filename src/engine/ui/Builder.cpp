@@ -90,7 +90,10 @@ Object& Builder::Build(const Json& json, Panel* parent) {
         object.Describe(fields);
         Place(object, fields);
         Animate(object, fields);
-        if (auto* panel = dynamic_cast<Panel*>(&object)) Populate(*panel, fields);
+        if (auto* panel = dynamic_cast<Panel*>(&object)) {
+            panel->place = json.Place();
+            Populate(*panel, fields);
+        }
         fields.RejectUnknown();
     } catch (const ContentError&) {
         object.Dispose();

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Immortal.h"
 #include "engine/core/Text.h"
 #include "engine/render/Texture.h"
@@ -40,6 +41,8 @@ void Unload(std::string_view package) {
 std::string ItemUrl(std::string_view package, std::string_view item) { return fmt::format("{}/{}", package, item); }
 
 std::shared_ptr<const Texture> FindPicture(std::string_view url) { return Assets::TryLoad<Texture>(PathOf(url)); }
+
+std::shared_ptr<const AudioClip> FindSound(std::string_view url) { return Assets::TryLoad<AudioClip>(PathOf(url)); }
 
 std::shared_ptr<const Texture> ReadPicture(const Json& url) {
     auto picture = Assets::Load<Texture>(PathOf(url.Text()));

@@ -5,6 +5,10 @@
 
 #include "engine/ui/Panel.h"
 
+namespace engine {
+struct AudioClip;
+}
+
 /// The folders of components and pictures under the resource folder "UI/". docs/formats/ui.md describes them.
 namespace engine::ui::Packages {
 
@@ -19,6 +23,8 @@ std::string ItemUrl(std::string_view package, std::string_view item);
 
 /// Nothing when there is no such picture.
 std::shared_ptr<const Texture> FindPicture(std::string_view url);
+/// Nothing when the item is no sound.
+std::shared_ptr<const AudioClip> FindSound(std::string_view url);
 /// The picture that content names; a `ContentError` when there is none.
 std::shared_ptr<const Texture> ReadPicture(const Json& url);
 

@@ -1,5 +1,7 @@
 #include "engine/ui/Panel.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <ranges>
 
@@ -71,6 +73,22 @@ Object* Panel::FindPath(std::string_view path) {
 
 Controller* Panel::GetController(std::string_view controllerName) const { return Named(controllers, controllerName); }
 Transition* Panel::GetTransition(std::string_view transitionName) const { return Named(transitions, transitionName); }
+
+Controller& Panel::NeedController(std::string_view controllerName) const {
+    if (Controller* controller = GetController(controllerName)) return *controller;
+    Missing(controllerName, "is missing, as a controller");
+}
+
+Transition& Panel::NeedTransition(std::string_view transitionName) const {
+    if (Transition* transition = GetTransition(transitionName)) return *transition;
+    Missing(transitionName, "is missing, as a transition");
+}
+
+void Panel::Missing(std::string_view partName, std::string_view why) const {
+    const Panel* described = this;
+    while (described && described->place.empty()) described = described->Parent();
+    throw ContentError(fmt::format("{}: \"{}\" {}", described ? described->place : "the UI", partName, why));
+}
 
 Controller& Panel::AddController(std::string controllerName, std::vector<std::string> pages) {
     return *controllers.emplace_back(std::make_unique<Controller>(std::move(controllerName), std::move(pages)));

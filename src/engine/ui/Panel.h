@@ -32,6 +32,16 @@ public:
     Controller* GetController(std::string_view controllerName) const;
     Transition* GetTransition(std::string_view transitionName) const;
 
+    // What code cannot do without: a `ContentError` that names the place in the package when it is missing.
+
+    template <class T = Object>
+    T& Need(std::string_view childName) const {
+        if (T* child = Child<T>(childName)) return *child;
+        Missing(childName, FindChild(childName) ? "is of another kind than the code needs" : "is missing");
+    }
+    Controller& NeedController(std::string_view controllerName) const;
+    Transition& NeedTransition(std::string_view transitionName) const;
+
 protected:
     void Describe(Fields& fields) override;
     void Advance(float seconds) override;
@@ -53,6 +63,7 @@ private:
     friend Object& Adopt(std::unique_ptr<Object> object);
 
     Object* FindPath(std::string_view path);
+    [[noreturn]] void Missing(std::string_view partName, std::string_view why) const;
     void Insert(std::unique_ptr<Object> child);
     std::unique_ptr<Object> Release(Object& child);
     void DisposeParts();
@@ -60,6 +71,7 @@ private:
     std::vector<std::unique_ptr<Object>> children;
     std::vector<std::unique_ptr<Controller>> controllers;
     std::vector<std::unique_ptr<Transition>> transitions;
+    std::string place;  ///< Where a package describes it; empty when code made it.
 };
 
 }  // namespace engine::ui

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/ui/Root.h"
 
 namespace engine {
+struct AudioClip;
 class Canvas;
-}
+}  // namespace engine
 
 namespace engine::ui {
 
@@ -37,8 +39,8 @@ public:
     /// The finger's release will not be a click.
     static void CancelClick(int finger);
 
-    /// The resource played when a button is clicked.
-    static void SetClickSound(const std::string& path);
+    /// Played when a button is clicked; nothing for silence.
+    static void SetClickSound(std::shared_ptr<const AudioClip> sound);
 
     // The frame loop's side.
     /// Hands out this frame's touches.

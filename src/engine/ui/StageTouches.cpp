@@ -111,6 +111,6 @@ void Stage::CancelClick(int finger) {
         if (press.finger == finger) press.canClick = false;
 }
 
-void Stage::SetClickSound(const std::string& path) { Now().clickSound = Assets::TryLoad<AudioClip>(path); }
+void Stage::SetClickSound(std::shared_ptr<const AudioClip> sound) { Now().clickSound = std::move(sound); }
 
 }  // namespace engine::ui

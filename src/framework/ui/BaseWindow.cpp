@@ -24,10 +24,10 @@ void BaseWindow::Show() {
     SetVisible(true);
     SetTouchable(true);
     isClose = false;
-    isHide = false;
     if (Parent() != root) root->AddChild(*this);
     Init();
     if (isClose) return;
+    isHide = false;  // Only now, so that a window whose content failed never counts as open.
     EventDispatcher::Singleton().DispatchEvent(EventID::WindowOpen, name);
     OnShown();
 }

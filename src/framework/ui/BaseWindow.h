@@ -79,7 +79,7 @@ private:
     void RaiseIfTouched(const engine::ui::Event& event);
 
     bool isClose = false;
-    bool isHide = false;
+    bool isHide = true;  ///< Until it has been shown.
     bool isInited = false;
     bool bringToFontOnClick = false;
     engine::Ref<Panel> root;

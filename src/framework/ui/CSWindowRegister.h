@@ -28,7 +28,8 @@ void AddClasses() {
     (AddClass(WindowType::Of<Windows>()), ...);
 }
 
-/// Registers every entry that has a class with the window manager.
+/// Registers every entry that has a class with the window manager. A window without a class, or a class without an
+/// entry, throws a `std::logic_error` that names it.
 void Register();
 
 }  // namespace CSWindowRegister

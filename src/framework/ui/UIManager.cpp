@@ -16,6 +16,9 @@ using namespace engine;
 namespace {
 
 constexpr auto DefaultFontName = "FZHanZhenGuangBiaoS-GB";
+constexpr auto BasePackage = "Base";
+/// The item of the base package that every button sounds when clicked, if it is a sound.
+constexpr auto ClickSoundItem = "button";
 /// In the order of `UILayer`.
 constexpr std::array LayerNames{"Bottom", "MainUI", "HUD", "HUD1", "Popup", "Notice", "Guide", "Loading", "God"};
 
@@ -26,18 +29,18 @@ void UIManager::Init() {
     ui::Loader::maker = []() -> ui::Loader& { return ui::Make<MyUILoader>(); };
     ui::Fonts::Register(DefaultFontName, "gameDefaultFont.ttf");
     ui::Fonts::SetDefault(DefaultFontName);
-    LoadPackage("Base");
-    ui::Stage::SetClickSound("Audio/button");
+    LoadPackage(BasePackage);
+    ui::Stage::SetClickSound(ui::Packages::FindSound(GetItemUrl(BasePackage, ClickSoundItem)));
     CSWindowRegister::Register();
     CreateLayers();
 }
 
 void UIManager::CreateLayers() {
-    Panel* layers = CreateUIPage("Base", "UILayer", true);
+    Panel* layers = CreateUIPage(BasePackage, "UILayer", true);
     if (!layers) throw ContentError("the component UI/Base/UILayer is missing or damaged");
     ui::Root::Instance().AddChild(*layers);
     for (std::size_t i = 0; i < LayerNames.size(); ++i)
-        layerRoots[static_cast<UILayer>(i)] = layers->Child<Panel>(LayerNames[i]);
+        layerRoots[static_cast<UILayer>(i)] = &layers->Need<Panel>(LayerNames[i]);
 }
 
 ui::Panel* UIManager::GetLayerRoot(UILayer layer) const {

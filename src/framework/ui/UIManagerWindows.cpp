@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "framework/ui/UIManager.h"
@@ -30,7 +31,13 @@ BaseWindow* UIManager::OpenWindow(std::string_view name, UILayer layer, bool isC
     const Ref<BaseWindow> window = info.ins;
     if (isNew || window->IsHide()) {
         window->SetRoot(GetLayerRoot(layer));
-        window->Show();
+        try {
+            window->Show();
+        } catch (const ContentError&) {
+            info.ins = nullptr;
+            window->Dispose();  // Half built, so none of its hooks may run.
+            throw;
+        }
     }
     if (!window) return nullptr;  // It has closed itself.
 

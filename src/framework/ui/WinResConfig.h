@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -24,6 +25,13 @@ inline constexpr PackageComNamePair SelectModeWindow{"Base", "SelectModeWindow"}
 inline constexpr PackageComNamePair SettingWindow{"Setting", "SettingWindow"};
 inline constexpr PackageComNamePair SlotWindow{"Slot", "SlotWindow"};
 inline constexpr PackageComNamePair CommonWindow{"Base", "CommonWindow"};
+
+/// The entries that are no windows, and so have no class.
+inline constexpr std::array ItemTemplates{GoldItem, GreenCoinItem};
+
+constexpr bool IsItemTemplate(std::string_view comName) {
+    return std::ranges::find(ItemTemplates, comName, &PackageComNamePair::comName) != ItemTemplates.end();
+}
 
 inline constexpr std::array All{MainWindow,    SkinWindow,    FruitWindow,        GoldItem,     GreenCoinItem,
                                 OverWindow,    GameEndWindow, WeaponUnlockWindow, SplashWindow, SelectModeWindow,

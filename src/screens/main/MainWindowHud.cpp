@@ -1,5 +1,4 @@
 #include <array>
-#include <cmath>
 #include <limits>
 
 #include "data/player/GameData.h"
@@ -8,14 +7,12 @@
 #include "framework/ui/UIManager.h"
 #include "gameplay/flow/BrakGameCtr.h"
 #include "gameplay/flow/LevelConfig.h"
-#include "screens/bindings/ScreenParts.h"
 #include "screens/main/MainWindow.h"
 
 using namespace engine;
 
 namespace {
 
-/// The combo's bar runs on after the combo itself has ended, `GameData::comboCd` seconds after its last step.
 constexpr float ComboBarSeconds = 5;
 
 /// The pages of a level button's controller "status".
@@ -50,32 +47,30 @@ void MainWindow::SetCurLevel(int curLevel) {
 
 void MainWindow::SetLevelBtn(Panel& button, int level, int curLevel) {
     const auto record = LevelConfig::Singleton().getLevel(level);
-    ScreenParts::Child<ui::Label>(button, "levelTxt").SetText(std::to_string(level));
-    const LevelStatus status = level < curLevel ? Passed : level == curLevel ? Current : Ahead;
-    ScreenParts::ControllerOf(button, "status").SetSelectedIndex(status);
+    button.Need<ui::Label>("levelTxt").SetText(std::to_string(level));
+    button.NeedController("status").SetSelectedIndex(level < curLevel ? Passed : level == curLevel ? Current : Ahead);
 
     const bool hasTip = record && !record->tipIcon.empty() && record->tipIcon != "0" && level >= curLevel;
-    ScreenParts::ControllerOf(button, "showTip").SetSelectedIndex(hasTip);
-    auto& icon = ScreenParts::Child<ui::Loader>(button, "iconLoader");
-    if (hasTip) icon.SetUrl(UIManager::Singleton().GetItemUrl("Main", record->tipIcon));
+    button.NeedController("showTip").SetSelectedIndex(hasTip);
+    if (hasTip)
+        button.Need<ui::Loader>("iconLoader").SetUrl(UIManager::Singleton().GetItemUrl("Main", record->tipIcon));
 }
 
 void MainWindow::ShowCombo(int count) {
     uis.combo.coinTxt->SetText("x" + std::to_string(count));
     uis.combo.root->SetVisible(true);
     uis.combo.numTransition->Play();
-    ShowComboTime(ComboBarSeconds);
+    ShowComboTime(1);
     Tweens::Cancel(timer);
-    timer = Tweens::Value(ComboBarSeconds, 0, ComboBarSeconds, {this, &MainWindow::ShowComboTime})
+    timer = Tweens::Value(1, 0, ComboBarSeconds, {this, &MainWindow::ShowComboTime})
                 .OnComplete({this, &MainWindow::HideCombo})
                 .Id();
 }
 
-void MainWindow::ShowComboTime(float barLeft) {
-    const float comboLeft = barLeft - (ComboBarSeconds - static_cast<float>(GameData::comboCd));
-    const int countDown = static_cast<int>(std::ceil(comboLeft));
-    uis.combo.timeImage->SetFillAmount(barLeft / ComboBarSeconds);
-    uis.combo.timeTxt->SetText(countDown > 0 ? std::to_string(countDown) : "");
+void MainWindow::ShowComboTime(float shareLeft) {
+    const int countDown = static_cast<int>(std::ceil(shareLeft * GameData::comboCd));
+    uis.combo.timeImage->SetFillAmount(shareLeft);
+    uis.combo.timeTxt->SetText(std::to_string(countDown));
 }
 
 void MainWindow::HideCombo() {

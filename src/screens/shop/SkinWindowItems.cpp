@@ -4,7 +4,6 @@
 #include "engine/ui/Loader.h"
 #include "framework/ui/UIManager.h"
 #include "gameplay/flow/BrakGameCtr.h"
-#include "screens/bindings/ScreenParts.h"
 #include "screens/shop/ModelCtr.h"
 #include "screens/shop/RolePreview.h"
 #include "screens/shop/SkinWindow.h"
@@ -42,11 +41,11 @@ std::optional<SkinWindow::ItemState> SkinWindow::RefreshItem(int id) const {
     if (!row) return {};
     ItemState state = Missing;
     if (const auto item = shelf->Find(id)) {
-        ScreenParts::Child<ui::Loader>(*row, "icon").SetUrl(UIManager::Singleton().GetItemUrl("Skin", item->icon));
+        row->Need<ui::Loader>("icon").SetUrl(UIManager::Singleton().GetItemUrl("Skin", item->icon));
         state = !shelf->IsOwned(id) ? Locked : id == curUseId && shelf->CanEquip() ? InUse : Owned;
     }
-    ScreenParts::ControllerOf(*row, "select").SetSelectedIndex(id == curSelectId ? Selected : Unselected);
-    ScreenParts::ControllerOf(*row, "state").SetSelectedIndex(state);
+    row->NeedController("select").SetSelectedIndex(id == curSelectId ? Selected : Unselected);
+    row->NeedController("state").SetSelectedIndex(state);
     return state;
 }
 

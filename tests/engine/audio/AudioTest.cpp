@@ -113,7 +113,7 @@ TEST_F(AudioTest, AnEnemyIsHeardAsItIsKnockedDown) {
 }
 
 TEST_F(AudioTest, ACutOrForeignWavFileIsRefused) {
-    std::string bytes = Resources::Read("Audio/button.wav").value();
+    std::string bytes = Resources::Read("UI/Base/button.wav").value();
     for (std::size_t size = 0; size < 60; ++size)
         EXPECT_THROW(AudioClip::FromBytes(bytes.substr(0, size), "cut.wav"), ContentError);
     constexpr int channelCountAt = 22;

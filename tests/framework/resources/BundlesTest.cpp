@@ -43,6 +43,7 @@ struct Bundles : EngineTest {
 
     void ExpectDrawnWithItsTextureAndThenReleased(SceneObject* hero) {
         ASSERT_TRUE(hero);
+        AddResource("Prefab/Hero.json", R"({"name": "built-in"})");  // Which the bundle's hides while it is loaded.
         Make(R"({"pos": [0, 0, -3], "components": {"Camera": {"isOutdoors": false}}})");
         const Image frame = Renderer::Capture();
         const Pixel middle = frame.At(frame.width / 2, frame.height / 2);
@@ -56,10 +57,10 @@ struct Bundles : EngineTest {
         ResHelper::DestroySceneObjectNoRef(hero, false);
         RunFrames(1);
         AssetManager::UnloadAllUnusedAsset();
-        Assets::UnloadUnused();
         EXPECT_FALSE(models.IsAssetLoaded("hero") || textures.IsAssetLoaded("stripes") ||
                      meshes.IsAssetLoaded("block"));
         EXPECT_TRUE(texture.expired());
+        EXPECT_EQ(Assets::Load<Template>("Prefab/Hero")->Instantiate().name, "built-in");
     }
 
     const std::string updates = folder + "/Config/res/";
@@ -99,6 +100,23 @@ TEST_F(Bundles, ABlockingLoadTakesOverAndEveryWaitingCallbackRunsOnce) {
     EXPECT_EQ(calls, "abcd");
 }
 
+TEST_F(Bundles, ACompletionCallbackThatUnloadsItsAssetLeavesItReadyToLoadAgain) {
+    const auto unload = BundleAsset::Callback(this, [](BundleAsset& asset) { asset.Unload(); });
+    for (const bool isBlocking : {false, true}) {
+        BundleAsset* block = meshes.AsyncLoad("block", unload);
+        if (isBlocking)
+            meshes.Load("block");
+        else
+            RunSeconds(1);
+        EXPECT_EQ(block->ResState(), AssetLoadingState::Unload) << isBlocking;
+        EXPECT_FALSE(Resources::Read("Mesh/block.json"));
+
+        meshes.Load("block");
+        EXPECT_TRUE(meshes.IsAssetLoaded("block") && Resources::Read("Mesh/block.json"));
+        meshes.Unload("block");
+    }
+}
+
 TEST_F(Bundles, AnEffectComesFromThePackageOrItsPoolAndAMissingOneHasAStandIn) {
     IOTools::packageResBasePath = folder + "/package/";
     PackFile("eft_puff", "Puff.json", R"({"name": "smoke"})");
@@ -134,6 +152,20 @@ TEST_F(Bundles, ASceneReportsItsProgressAndReplacesItselfWhenLoadedAgain) {
     EXPECT_TRUE(!first && Scene::Find("fence"));
     EXPECT_EQ(completions, 2);
     EXPECT_EQ(SceneAssetManager::Singleton().Load("Yard"), nullptr);
+}
+
+TEST_F(Bundles, TheSweepOfUnusedAssetsLeavesASceneThatLoadsOrStands) {
+    SceneAssetManager& scenes = SceneAssetManager::Singleton();
+    EXPECT_EQ(AssetManager::getResourceMgr(ResourceType::Scene), &scenes);
+    int completions = 0;
+    scenes.LoadScene("Yard", {}, {this, [&] { ++completions; }}, SceneMode::Additive);
+    ASSERT_TRUE(RunUntil([&] { return scenes.IsAssetLoaded("yard"); }, 1));
+    AssetManager::UnloadAllUnusedAsset();
+    RunSeconds(1);
+    AssetManager::UnloadAllUnusedAsset();
+    RunFrames(1);
+    EXPECT_TRUE(Scene::Find("fence"));
+    EXPECT_EQ(completions, 1);
 }
 
 TEST_F(Bundles, ADamagedBundleFailsWithALogLineAndHoldsNothing) {
@@ -213,6 +245,22 @@ TEST_F(Bundles, ASoundIsHeardAndThenReturnsToItsPool) {
     EXPECT_EQ(boom.ReferenceCount(), 1);
     AudioAssetManager::SetSoundFlag(false);
     EXPECT_EQ(ResHelper::PlaySound("boom"), -1);
+    Audio::Close();
+}
+
+TEST_F(Bundles, DestroyingTheSoundManagerEndsItsSoundsAndTheirReferences) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    PackFile("snd_boom", "any.wav", Resources::Read("Audio/hit.wav").value());
+    AudioAssetManager& sounds = AudioAssetManager::Singleton();
+    EXPECT_EQ(AssetManager::getResourceMgr(ResourceType::Audio), &sounds);
+    sounds.PlaySound("boom", true);
+    sounds.PlaySound("boom", false);
+    sounds.Destroy();
+
+    EXPECT_EQ(sounds.GetAsset("boom")->ReferenceCount(), 0);
+    EXPECT_THAT(Audio::Render(0.05f), Each(AllOf(Gt(-3), Lt(3))));
+    RunFrames(1);
+    EXPECT_EQ(Scene::Find("_audioHolder")->ChildCount(), 0);
     Audio::Close();
 }
 

@@ -1,3 +1,5 @@
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Files.h"
 #include "engine/device/Preferences.h"
 #include "engine/render/Renderer.h"
@@ -19,7 +21,10 @@
 #include "support/UiTest.h"
 
 using namespace engine;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Gt;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -41,6 +46,16 @@ private:
     void OnHide() override { hooks.emplace_back("hide"); }
     void OnClose() override { hooks.emplace_back("close"); }
     void HandleMessage(int msgId, const std::any&) override { hooks.push_back("message " + std::to_string(msgId)); }
+};
+
+/// Its content is missing.
+class Broken final : public BaseWindow {
+public:
+    Broken() : BaseWindow("Broken") {}
+
+private:
+    void OnInit() override { LoadContent({"Test", "Missing"}); }
+    void OnHide() override { hooks.emplace_back("hide"); }
 };
 
 class WindowsTest : public UiTest {
@@ -89,6 +104,30 @@ TEST_F(WindowsTest, HooksAndEventsComeInOrderThroughAWindowsLife) {
 
     EXPECT_FALSE(windows.OpenWindow("GoldItem", UILayer::HUD));
     EXPECT_EQ(TimesLogged("窗口类没有注册:GoldItem"), 1);
+}
+
+TEST_F(WindowsTest, AWindowWhoseShowFailsIsNotOpen) {
+    constexpr auto NoSuchLayer = static_cast<UILayer>(9);
+    EXPECT_TRUE(windows.OpenWindow("Probe", NoSuchLayer));
+    EXPECT_EQ(TimesLogged("窗口root节点为空"), 1);
+    EXPECT_FALSE(windows.IsWindowOpen("Probe"));
+    EXPECT_THAT(windows.ShownWindows(), IsEmpty());
+    Open();
+    EXPECT_THAT(TakeHooks(), ElementsAre("init", "shown"));
+
+    windows.ReqisterWindowType("Broken", WindowType::Of<Broken>(), true);
+    EXPECT_THROW(windows.OpenWindow("Broken", UILayer::HUD), ContentError);
+    EXPECT_FALSE(windows.IsWindowOpen("Broken") || windows.GetWindow("Broken"));
+    EXPECT_THAT(windows.ShownWindows(), ElementsAre("Probe"));
+    EXPECT_THAT(TakeHooks(), IsEmpty());
+}
+
+TEST_F(WindowsTest, AButtonClickSoundsTheBasePackagesItemButton) {
+    ASSERT_TRUE(Audio::OpenLoopback());
+    EXPECT_FALSE(Resources::Read("Audio/button.wav"));
+    Tap(*Show(R"({"children": [{"name": "it", "type": "button", "size": [200, 200]}]})").Child("it"));
+    EXPECT_THAT(Audio::Render(0.05f), Contains(Gt(3000)));
+    Audio::Close();
 }
 
 TEST_F(WindowsTest, OpeningRaisesAWindowUnlessAnotherHasAHigherOrder) {
@@ -255,6 +294,36 @@ TEST_F(WindowsTest, AnEffectRemovesItselfAfterEachShowingAndReportsOnce) {
         EXPECT_EQ(ResHelper::CreateEft("puff", Zero), &effect);
     }
     EXPECT_THAT(hooks, ElementsAre("done"));
+}
+
+/// What the window manager's set-up throws; empty when it goes through.
+template <class Error>
+std::string WhatInitThrows() {
+    try {
+        UIManager::Singleton().Init();
+    } catch (const Error& error) {
+        return error.what();
+    }
+    return {};
+}
+
+using WindowsBeforeInit = UiTest;
+
+TEST_F(WindowsBeforeInit, ALayerThatThePackageLacksIsAContentErrorThatNamesIt) {
+    AddResource("UI/Base/UILayer.json", R"({"children": [{"name": "Bottom"}]})");
+    EXPECT_THAT(WhatInitThrows<ContentError>(), HasSubstr(R"(UI/Base/UILayer.json: "MainUI" is missing)"));
+}
+
+TEST_F(WindowsBeforeInit, AWindowClassWithoutItsEntryFailsTheStartWithItsName) {
+    CSWindowRegister::AddClasses<Probe>();
+    EXPECT_THAT(WhatInitThrows<std::logic_error>(), HasSubstr("the window class Probe has no entry"));
+}
+
+/// The engine alone, with no game types known.
+TEST(WindowRegistry, AWindowWithoutItsClassFailsTheStartWithItsName) {
+    Engine::Start(Resources::DefaultFolder());
+    CSWindowRegister::AddClasses<CommonWindow>();
+    EXPECT_THAT(WhatInitThrows<std::logic_error>(), HasSubstr("the window MainWindow has no class"));
 }
 
 }  // namespace

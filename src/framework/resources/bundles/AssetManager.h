@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Immortal.h"
 #include "framework/resources/ResourceType.h"
@@ -43,11 +44,14 @@ private:
 };
 
 /// The manager of the asset class `Kind`, which says its `Type` and is made from its manager and its name.
-template <class Kind>
+/// A manager with more to do derives from this with itself as `Manager`, so that `Singleton` gives that one.
+template <class Kind, class Manager = void>
 class AssetManagerOf : public AssetManager {
 public:
+    using Self = std::conditional_t<std::is_void_v<Manager>, AssetManagerOf, Manager>;
+
     AssetManagerOf() { AddResourceMgr(Kind::Type, *this); }
-    static AssetManagerOf& Singleton() { return engine::Immortal<AssetManagerOf>(); }
+    static Self& Singleton() { return engine::Immortal<Self>(); }
 
 private:
     std::unique_ptr<BundleAsset> MakeAsset(const std::string& name) override {

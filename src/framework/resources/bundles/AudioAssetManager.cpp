@@ -112,7 +112,12 @@ void AudioAssetManager::SetSoundFlag(bool isOn) { Preferences::SetInt(SoundFlagK
 
 void AudioAssetManager::Destroy() {
     for (AudioSource* source : std::exchange(mPool, {})) source->Object().Destroy();
-    mPlayingIds.clear();
+    for (const auto& [id, playing] : std::exchange(mPlayingIds, {})) {
+        playing.asset->RemoveRef();
+        if (!playing.audioObj) continue;
+        playing.audioObj->Stop();
+        playing.audioObj->Object().Destroy();
+    }
 }
 
 AudioSource& AudioAssetManager::getFromPool() {

@@ -8,13 +8,12 @@
 #include "framework/resources/bundles/AudioAsset.h"
 
 /// Plays sounds and one music track from sound bundles. Its switches and volumes are preferences.
-class AudioAssetManager : public AssetManagerOf<AudioAsset> {
+class AudioAssetManager : public AssetManagerOf<AudioAsset, AudioAssetManager> {
 public:
     using PlayId = std::int64_t;
     static constexpr PlayId NotPlaying = -1;
 
     AudioAssetManager() { init(); }
-    static AudioAssetManager& Singleton() { return engine::Immortal<AudioAssetManager>(); }
 
     /// A looping sound ends only through `RemoveSound`.
     PlayId PlaySound(const std::string& name, bool loop);
@@ -34,7 +33,7 @@ public:
     static bool SoundFlag();
     static void SetSoundFlag(bool isOn);
 
-    /// Destroys the idle sources and forgets the sounds that play.
+    /// Destroys the sources, and ends the sounds that play, with the references they hold.
     void Destroy();
 
     /// An inactive source.

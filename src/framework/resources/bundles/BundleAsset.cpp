@@ -99,9 +99,10 @@ void BundleAsset::FinishLoad() {
         BundleAsset::Unload();
         return;
     }
-    refCount = 0;  // Before the callbacks, so that the references they take are counted.
-    OnLoadCmp();
+    // Before the callbacks, so that the references they take count and an unload they ask for holds.
+    refCount = 0;
     state = AssetLoadingState::Loaded;
+    OnLoadCmp();
 }
 
 void BundleAsset::OnLoadCmp() {
@@ -109,12 +110,17 @@ void BundleAsset::OnLoadCmp() {
     std::exchange(onLoadCmpCall1, {})(GetMainAsset());
 }
 
-void BundleAsset::ReleaseBundle() { Close(bundle, false); }
+void BundleAsset::ReleaseBundle() {
+    if (bundle) releasedFiles = bundle->Paths();
+    Close(bundle, false);
+}
 
 void BundleAsset::Unload() {
     CancelLoadTask();
     Close(depBundle, true);
     Close(bundle, true);
+    // At once, so that nothing of the bundle shadows a built-in resource of the same path.
+    Bundle::Forget(std::exchange(releasedFiles, {}));
     ReleaseDeps();
     refCount = 0;
     state = AssetLoadingState::Unload;

@@ -30,7 +30,7 @@ public:
 
     AssetManager& GetCreator() const { return *creator; }
     AssetLoadingState ResState() const { return state; }
-    std::int64_t ReferenceCount() const { return refCount; }
+    virtual std::int64_t ReferenceCount() const { return refCount; }
     /// An `engine::Asset` of the kind's type, or the bundle for a kind that takes nothing out of it.
     virtual std::any GetMainAsset() const { return bundle; }
 
@@ -48,7 +48,7 @@ public:
 protected:
     /// Runs the waiting callbacks. A kind takes its main asset out of the bundle first.
     virtual void OnLoadCmp();
-    /// Closes the bundle and keeps what was loaded from it.
+    /// Closes the bundle and keeps what was loaded from it, until the asset unloads.
     void ReleaseBundle();
 
     engine::Bundle::Pointer bundle;
@@ -73,6 +73,7 @@ private:
     std::string bundleName;
     std::string depBundleName;
     engine::Bundle::Pointer depBundle;
+    std::vector<std::string> releasedFiles;  ///< Of the released bundle: what was loaded from them stays found by path.
     std::vector<engine::Asset<void>> depMaterials;  ///< Held, so that they keep the textures they were given.
     std::vector<engine::Ref<BundleAsset>> refAssets;
     std::int64_t refCount = 0;

@@ -26,6 +26,7 @@ Routine SceneAsset::LoadObjects() {
     Routine loading = SceneLoader::LoadAsync(sceneName, mode, {this, report});
     while (loading.Advance()) co_yield loading.Waiting();
 
+    objectsTask = RoutineManager::NoTask;
     ReleaseBundle();
     Assets::UnloadUnused();
     if (!Scene::Find(sceneName)) Log::Error("得到场景root失败;{}", sceneName);
@@ -34,7 +35,12 @@ Routine SceneAsset::LoadObjects() {
 }
 
 void SceneAsset::Unload() {
-    RoutineManager::Singleton().RemoveRoutine(objectsTask);
+    RoutineManager::Singleton().RemoveRoutine(std::exchange(objectsTask, RoutineManager::NoTask));
     SceneLoader::Unload(sceneName);
     BundleAsset::Unload();
+}
+
+std::int64_t SceneAsset::ReferenceCount() const {
+    const bool isInUse = objectsTask != RoutineManager::NoTask || SceneLoader::IsLoaded(sceneName);
+    return BundleAsset::ReferenceCount() + (isInUse ? 1 : 0);
 }

@@ -3,10 +3,8 @@
 #include "framework/resources/bundles/SceneAsset.h"
 
 /// Loads scenes from bundles.
-class SceneAssetManager : public AssetManagerOf<SceneAsset> {
+class SceneAssetManager : public AssetManagerOf<SceneAsset, SceneAssetManager> {
 public:
-    static SceneAssetManager& Singleton() { return engine::Immortal<SceneAssetManager>(); }
-
     /// Refuses: scenes load with `LoadScene`.
     BundleAsset* Load(const std::string& name) override;
     /// A scene that is loaded already is unloaded first.
