@@ -30,14 +30,14 @@ TEST_P(DamagedPackage, StopsTheOpeningOfItsScreenWithTheFileAndThePart) {
 INSTANTIATE_TEST_SUITE_P(
     , DamagedPackage,
     testing::Values(Damage{"UI/Slot/SlotScroll.json", R"("coinName": "n0")", R"("coinName": "n9")", "SlotWindow",
-                           R"(UI/Slot/SlotWindow.json: slotScroll/coinBtn has no "n0")"},
+                           R"(UI/Base/Counter.json: "n0" is missing)"},
                     Damage{"UI/Slot/SlotColumn.json", R"("name": "columnList")", R"("name": "reel")", "SlotWindow",
-                           R"(UI/Slot/SlotWindow.json: slotScroll/rowList has no "columnList")"},
+                           R"(UI/Slot/SlotColumn.json: "columnList" is missing)"},
                     Damage{"UI/Slot/SlotColumn.json", R"("count": 4)", R"("count": 0)", "SlotWindow",
-                           "UI/Slot/SlotWindow.json: slotScroll/rowList/columnList has no cells more than 200 high"},
+                           R"(UI/Slot/SlotColumn.json: /children/0: "cells" are missing, or not more than 200 high)"},
                     Damage{"UI/Fruit/FruitGroup.json", "", R"({"export": "FruitGroup", "size": [580, 580]})",
-                           "FruitWindow", "UI/Fruit/FruitWindow.json: fruitGroup has no cells"},
+                           "FruitWindow", R"(UI/Fruit/FruitGroup.json: "item0" is missing)"},
                     Damage{"UI/Fruit/FruitItem.json", R"("name": "iconLoader")", R"("name": "icon")", "FruitWindow",
-                           R"(UI/Fruit/FruitWindow.json: fruitGroup/item0 has no "iconLoader")"}));
+                           R"(UI/Fruit/FruitItem.json: "iconLoader" is missing)"}));
 
 }  // namespace

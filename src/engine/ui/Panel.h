@@ -41,6 +41,8 @@ public:
     }
     Controller& NeedController(std::string_view controllerName) const;
     Transition& NeedTransition(std::string_view transitionName) const;
+    /// Throws the `ContentError` of a part that the code needs: the place in the package, the part's name and `why`.
+    [[noreturn]] void Missing(std::string_view partName, std::string_view why) const;
 
 protected:
     void Describe(Fields& fields) override;
@@ -63,7 +65,6 @@ private:
     friend Object& Adopt(std::unique_ptr<Object> object);
 
     Object* FindPath(std::string_view path);
-    [[noreturn]] void Missing(std::string_view partName, std::string_view why) const;
     void Insert(std::unique_ptr<Object> child);
     std::unique_ptr<Object> Release(Object& child);
     void DisposeParts();

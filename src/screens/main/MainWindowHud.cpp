@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 #include <limits>
 
 #include "data/player/GameData.h"
@@ -13,6 +14,7 @@ using namespace engine;
 
 namespace {
 
+/// The combo's bar runs on after the combo itself has ended, `GameData::comboCd` seconds after its last step.
 constexpr float ComboBarSeconds = 5;
 
 /// The pages of a level button's controller "status".
@@ -48,29 +50,31 @@ void MainWindow::SetCurLevel(int curLevel) {
 void MainWindow::SetLevelBtn(Panel& button, int level, int curLevel) {
     const auto record = LevelConfig::Singleton().getLevel(level);
     button.Need<ui::Label>("levelTxt").SetText(std::to_string(level));
-    button.NeedController("status").SetSelectedIndex(level < curLevel ? Passed : level == curLevel ? Current : Ahead);
+    const LevelStatus status = level < curLevel ? Passed : level == curLevel ? Current : Ahead;
+    button.NeedController("status").SetSelectedIndex(status);
 
     const bool hasTip = record && !record->tipIcon.empty() && record->tipIcon != "0" && level >= curLevel;
     button.NeedController("showTip").SetSelectedIndex(hasTip);
-    if (hasTip)
-        button.Need<ui::Loader>("iconLoader").SetUrl(UIManager::Singleton().GetItemUrl("Main", record->tipIcon));
+    auto& icon = button.Need<ui::Loader>("iconLoader");
+    if (hasTip) icon.SetUrl(UIManager::Singleton().GetItemUrl("Main", record->tipIcon));
 }
 
 void MainWindow::ShowCombo(int count) {
     uis.combo.coinTxt->SetText("x" + std::to_string(count));
     uis.combo.root->SetVisible(true);
     uis.combo.numTransition->Play();
-    ShowComboTime(1);
+    ShowComboTime(ComboBarSeconds);
     Tweens::Cancel(timer);
-    timer = Tweens::Value(1, 0, ComboBarSeconds, {this, &MainWindow::ShowComboTime})
+    timer = Tweens::Value(ComboBarSeconds, 0, ComboBarSeconds, {this, &MainWindow::ShowComboTime})
                 .OnComplete({this, &MainWindow::HideCombo})
                 .Id();
 }
 
-void MainWindow::ShowComboTime(float shareLeft) {
-    const int countDown = static_cast<int>(std::ceil(shareLeft * GameData::comboCd));
-    uis.combo.timeImage->SetFillAmount(shareLeft);
-    uis.combo.timeTxt->SetText(std::to_string(countDown));
+void MainWindow::ShowComboTime(float barLeft) {
+    const float comboLeft = barLeft - (ComboBarSeconds - static_cast<float>(GameData::comboCd));
+    const int countDown = static_cast<int>(std::ceil(comboLeft));
+    uis.combo.timeImage->SetFillAmount(barLeft / ComboBarSeconds);
+    uis.combo.timeTxt->SetText(countDown > 0 ? std::to_string(countDown) : "");
 }
 
 void MainWindow::HideCombo() {

@@ -4,7 +4,6 @@
 #include "framework/tuning/DebugTool.h"
 #include "framework/ui/UIManager.h"
 #include "framework/ui/WindowMessages.h"
-#include "screens/bindings/ScreenParts.h"
 #include "screens/overlay/CoinFlight.h"
 
 using namespace engine;
@@ -22,8 +21,8 @@ void PopGoldCounter() {
 void OverWindow::OnInit() {
     uis = UIExport_OverWindowByName(LoadContent(WinResConfig::OverWindow));
     uis.root->SetTouchable(false);
-    goldTarget = ScreenParts::Child(*uis.goldBtn, "icon");
-    greenTarget = ScreenParts::Child(*uis.greenCoin1Btn, "n3");
+    goldTarget = uis.goldBtn->Need("icon");
+    greenTarget = uis.greenCoin1Btn->Need("n3");
 }
 
 void OverWindow::HandleMessage(int msgId, const std::any& para) {

@@ -6,7 +6,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "screens/bindings/ScreenParts.h"
 #include "screens/slot/SlotTableComp.h"
 
 using namespace engine;
@@ -29,12 +28,12 @@ SlotColumnComp::SlotColumnComp(SlotTableComp& table, ui::List& list, const SlotC
 void SlotColumnComp::UpdateList() {
     for (int i = 0; i < list->ChildCount(); ++i) {
         ui::Panel* cell = list->Row(i);
-        if (!cell) ScreenParts::Missing(*list, fmt::format("cell {}", i));
+        if (!cell) list->Missing(fmt::format("cell {}", i), "is no panel");
         items.emplace_back(*cell, i, cfg.package);
         itemHeight = cell->Size().y;
     }
     if (itemHeight <= 2 * LongestStep)
-        ScreenParts::Missing(*list, fmt::format("cells more than {} high", 2 * LongestStep));
+        list->Missing("cells", fmt::format("are missing, or not more than {} high", 2 * LongestStep));
     list->SetVirtualLoop({this, &SlotColumnComp::onRenderItem});
     list->SetItemCount(ItemCount);
     list->ScrollToView(FirstItemShown);

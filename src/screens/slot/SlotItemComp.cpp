@@ -1,11 +1,9 @@
 #include "screens/slot/SlotItemComp.h"
 
 #include "framework/ui/UIManager.h"
-#include "screens/bindings/ScreenParts.h"
 
 SlotItemComp::SlotItemComp(engine::ui::Panel& component, int id, std::string package)
     : package(std::move(package)), uis(&component) {
-    ScreenParts::Need(uis.iconLoader, component, "iconLoader");
     component.data = id;
 }
 

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "screens/bindings/ScreenParts.h"
-
 using namespace engine;
 
 SlotTableComp::SlotTableComp(ui::List& listRow, const SlotConfig& config) { InitList(listRow, config); }
@@ -13,10 +11,10 @@ SlotTableComp::SlotTableComp(ui::List& listRow, const SlotConfig& config) { Init
 void SlotTableComp::InitList(ui::List& listRow, const SlotConfig& config) {
     for (int i = 0; i < listRow.ChildCount(); ++i) {
         const ui::Panel* reel = listRow.Row(i);
-        if (!reel) ScreenParts::Missing(listRow, fmt::format("reel {}", i));
-        items.emplace_back(*this, ScreenParts::Child<ui::List>(*reel, "columnList"), config, i);
+        if (!reel) listRow.Missing(fmt::format("reel {}", i), "is no panel");
+        items.emplace_back(*this, reel->Need<ui::List>("columnList"), config, i);
     }
-    if (items.empty()) ScreenParts::Missing(listRow, "reels");
+    if (items.empty()) listRow.Missing("reels", "are missing");
 }
 
 void SlotTableComp::SetIconList(const SlotColumnComp::Icons& icons) {

@@ -10,15 +10,14 @@
 #include "framework/tuning/Tools.h"
 #include "framework/ui/UIAnimTool.h"
 #include "framework/ui/WindowMessages.h"
-#include "screens/bindings/ScreenParts.h"
 #include "screens/bindings/UIObjectExtension.h"
 
 using namespace engine;
 
 void SlotWindow::OnInit() {
     uis = UIExport_SlotWindowByName(LoadContent(WinResConfig::SlotWindow));
-    purseTitle = ScreenParts::Child(*uis.slotScroll.coinBtn, "title");
-    purseCoin = ScreenParts::Child(*uis.slotScroll.coinBtn, "n0");
+    purseTitle = uis.slotScroll.coinBtn->Need("title");
+    purseCoin = uis.slotScroll.coinBtn->Need("n0");
     perCost = GameData::GetConfigInt(ConfigID::SpinCost, 0);
     BuildReels();
     BindButtons();
@@ -47,9 +46,9 @@ void SlotWindow::BindButtons() {
 }
 
 void SlotWindow::ShowPrices() {
-    ScreenParts::Child<ui::Label>(*uis.slotScroll.spinBtn, "costTxt").SetText(std::to_string(perCost));
+    uis.slotScroll.spinBtn->Need<ui::Label>("costTxt").SetText(std::to_string(perCost));
     const auto showPrize = [](Panel& line, int tier) {
-        ScreenParts::Child<ui::Label>(line, "countTxt").SetText(std::to_string(SlotOutcome::PrizeOf(tier)));
+        line.Need<ui::Label>("countTxt").SetText(std::to_string(SlotOutcome::PrizeOf(tier)));
     };
     showPrize(*uis.info.prize1, GetFirestReward());
     showPrize(*uis.info.prize2, GetSecondReward());

@@ -13,7 +13,6 @@
 #include "framework/ui/WindowMessages.h"
 #include "gameplay/actors/Player.h"
 #include "gameplay/level/LoopRotateLocal.h"
-#include "screens/bindings/ScreenParts.h"
 #include "screens/bindings/UIObjectExtension.h"
 
 using namespace engine;
@@ -36,12 +35,8 @@ void PopIn(ui::Button& button) {
 template <class Binding>
 Binding PartAt(const ui::Panel& group, int index) {
     auto* part = dynamic_cast<ui::Panel*>(&group.ChildAt(index));
-    if (!part) ScreenParts::Missing(group, fmt::format("panel at {}", index));
-    Binding binding(part);
-    ScreenParts::Need(binding.selectCtr, *part, "select");
-    ScreenParts::Need(binding.n1, *part, "n1");
-    if constexpr (requires { binding.iconLoader; }) ScreenParts::Need(binding.iconLoader, *part, "iconLoader");
-    return binding;
+    if (!part) group.Missing(fmt::format("child {}", index), "is no panel");
+    return Binding(part);
 }
 
 template <class Binding>
@@ -64,7 +59,7 @@ void FruitWindow::OnInit() {
 void FruitWindow::InitItems() {
     const Panel& cells = *uis.fruitGroup.root;
     for (int i = 0; i < cells.ChildCount(); ++i) items.push_back(PartAt<UIExport_FruitItemByName>(cells, i));
-    if (items.empty()) ScreenParts::Missing(cells, "cells");
+    if (items.empty()) cells.Missing("cells", "are missing");
     const Panel& bulbs = *uis.lightGroup.root;
     for (int i = 0; i < bulbs.ChildCount(); ++i)
         (i < cells.ChildCount() ? lights : light1s).push_back(PartAt<UIExport_LightItemByName>(bulbs, i));
