@@ -2,6 +2,7 @@
 #include "data/tags/Config.h"
 #include "engine/animation/Animation.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Layers.h"
 #include "framework/ads/EditorAdManager.h"
@@ -106,6 +107,29 @@ TEST_F(CatalogueContentTest, TheShopsGoodsAreNumberedAndHaveTheirPictures) {
     int previous = -1;
     for (const t_weaponBean& weapon : tables.t_weaponContainer.list)
         EXPECT_LT(std::exchange(previous, weapon.m_unlockLevel), weapon.m_unlockLevel) << weapon.m_model;
+}
+
+// The wheel spins with a weapon's silhouette in the middle, so it has to be the outline of that weapon's icon.
+TEST_F(CatalogueContentTest, TheWheelsSilhouetteOfEachWeaponIsTheOutlineOfItsIcon) {
+    constexpr int Side = 64;
+    constexpr float MostStrayPixels = 0.03f;  // of the icon's own, for edges that round differently
+    const auto coverage = [](const std::string& file) {
+        const auto svg = Resources::Read(file);
+        const Image image = svg ? Image::FromSvg(*svg, Side, Side) : Image{};
+        std::vector<bool> covered;
+        for (const Pixel pixel : image.pixels) covered.push_back(pixel.a > 127);
+        return covered;
+    };
+    for (const t_weaponBean& weapon : tables.t_weaponContainer.list) {
+        const std::string icon = "UI/Skin/" + weapon.m_icon + ".svg";
+        const std::string silhouette = "UI/Fruit/jianying_" + weapon.m_icon + ".svg";
+        const std::vector<bool> drawn = coverage(icon), shadow = coverage(silhouette);
+        ASSERT_EQ(drawn.size(), Side * Side) << icon;
+        ASSERT_EQ(shadow.size(), Side * Side) << silhouette;
+        int stray = 0;
+        for (std::size_t i = 0; i < drawn.size(); ++i) stray += drawn[i] != shadow[i];
+        EXPECT_LE(stray, MostStrayPixels * std::ranges::count(drawn, true)) << silhouette << " against " << icon;
+    }
 }
 
 TEST_F(CatalogueContentTest, TheTablesHaveTheRowsThatTheCodeAsksFor) {
