@@ -28,7 +28,7 @@ protected:
     /// With three enemies side by side in each of `rows`. Ends on the home page.
     void Build(std::string parts, float enemyZ, int rows = 1) {
         parts.pop_back();
-        AddResource("Prefab/Level/yard.json",
+        AddResource("Prefab/Level/lawn.json",
                     fmt::format(R"({{"include": "Prefab/Zone/base", "children": [{}], "with": {{"crowd":
             [{{"name": "plain", "pos": [0, 0, {}], "grid": {{"count": [3, 1, {}], "step": 0.6}}}}]}}}})",
                                 parts, enemyZ, rows));
@@ -64,7 +64,7 @@ protected:
     }
 
     void ExpectTheBotGetsThrough() {
-        EXPECT_TRUE(BotUntil([] { return BrakGameCtr::Singleton().curLevelIndex > 0; }, 180));
+        EXPECT_TRUE(BotUntil([] { return BrakGameCtr::Singleton().curLevelId > 1; }, 180));
     }
 
     static SceneObject& Hero() { return Player::Singleton()->Object(); }

@@ -12,6 +12,7 @@ using namespace engine;
 
 namespace {
 
+constexpr int TwoZoneLevel = 2;
 constexpr int ThreeZoneLevel = 3;
 constexpr int GoldLevel = 5;
 
@@ -46,6 +47,7 @@ TEST_F(Playing, TheFirstTouchStartsTheRunAndGoesOnToSteer) {
 }
 
 TEST_F(Playing, ClearingASubLevelOpensItsDoorAndShowsItsGold) {
+    StartAtLevel(TwoZoneLevel);
     Play("wait 2");
     const LevelPassTrigger& trigger = *Scene::Find<LevelPassTrigger>();
     const int crowd = Read("enemies");
@@ -74,9 +76,10 @@ TEST_F(Playing, NoEnemyGetsPastTheShutDoorAlive) {
         ASSERT_FALSE(enemy.IsDead()) << speed;
     }
 
-    enemy.Object().SetPosition(door - Forward * 3.0f);
+    // From farther than a body walks in one step, so that it lands inside the door, as a weapon can squeeze it.
+    enemy.Object().SetPosition(door - Forward * 4.0f);
     Play("wait 0.1");
-    enemy.Object().SetPosition(door);  // As a weapon can squeeze it.
+    enemy.Object().SetPosition(door);
     Play("wait 0.1");
     EXPECT_EQ(Read("kills"), 1);
 }
@@ -92,6 +95,7 @@ TEST_F(Playing, AThreeSubLevelLevelIsWonAndTheNextOneWaits) {
 }
 
 TEST_F(Playing, AfterAFallAVideoContinuesAtTheCurrentSubLevel) {
+    StartAtLevel(TwoZoneLevel);
     ASSERT_TRUE(BotUntil([&] { return Read("subLevel") == 1; }, 300));
     const int deaths = Read("deaths");
     const int kills = Read("kills");
@@ -104,10 +108,11 @@ TEST_F(Playing, AfterAFallAVideoContinuesAtTheCurrentSubLevel) {
     EXPECT_GE(Read("kills"), kills);
     EXPECT_THAT(PlayerPosition(), IsNear(BrakGameCtr::Singleton().birthList[1]->Position(), 0.3f));
     Play("bot 1");
-    EXPECT_EQ(Read("level"), 2);
+    EXPECT_EQ(Read("level"), TwoZoneLevel + 1);
 }
 
 TEST_F(Playing, ASkippedVideoChangesNothingAndAFailedOneRestartsTheLevel) {
+    StartAtLevel(TwoZoneLevel);
     Play("wait 2");
     const int crowd = Read("enemies");
     ASSERT_TRUE(BotUntil([&] { return Read("subLevel") == 1; }, 300));
@@ -117,7 +122,7 @@ TEST_F(Playing, ASkippedVideoChangesNothingAndAFailedOneRestartsTheLevel) {
 
     Play("ads fail\ntap GameEndWindow/continueBtn\nwait 2");
     EXPECT_FALSE(IsShown("GameEndWindow"));
-    EXPECT_EQ(Read("level"), 1);
+    EXPECT_EQ(Read("level"), TwoZoneLevel);
     EXPECT_EQ(Read("subLevel"), 0);
     EXPECT_EQ(Read("page"), 0);
     EXPECT_EQ(Read("enemies"), crowd);

@@ -45,7 +45,7 @@ struct MainScreen : ScreenTest {
 
 TEST_F(MainScreen, TheLevelStripKeepsTheCurrentLevelInViewAndShowsTipsOnlyAhead) {
     const std::pair<int, std::string> cases[] = {
-        {-7, "<1> 2 3* 4 5* "},
+        {-7, "<1*> 2 3* 4 5* "},
         {3, "(1) (2) <3*> 4 5* "},
         {7, "(5) (6) <7> 8 9* "},
         {INT_MAX, "(2147483643) (2147483644) (2147483645) (2147483646) <2147483647> "},
