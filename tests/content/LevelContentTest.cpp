@@ -3,7 +3,9 @@
 #include "content/ContentTest.h"
 #include "data/tags/DataComponent.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "gameplay/enemies/Enemy.h"
+#include "gameplay/enemies/EnemyAI.h"
 #include "gameplay/enemies/EnemyGeneratorTrigger.h"
 #include "gameplay/flow/BridgeMono.h"
 #include "gameplay/flow/EndDoorMono.h"
@@ -185,6 +187,23 @@ TEST_F(LevelContentTest, AnExitBridgeHasItsDoorThenItsPassTriggerThenItsOrigin) 
     }
 }
 
+TEST_F(LevelContentTest, TheFirstStepOntoTheFinishStarWins) {
+    SceneObject& bridge = Copy("Level/endBridge");
+    const SceneObject& star = Node(bridge, "podium/star");
+    ASSERT_TRUE(IsPlain(star));
+    const Mesh& look = *star.Get<MeshRenderer>()->mesh;
+    const Vec3 middle = Flat(star.Position() + look.Centre());
+    const Vec3 reach = (look.high - look.low) / 2.0f;
+    const auto touchesTheTrigger = [](Vec3 feet) {
+        return Physics::CheckCapsule(feet + Up * PlayerRadius, feet + Up, PlayerRadius, Mask("PlayerSensor"));
+    };
+    // A player's edge on its near rim, and a player standing anywhere on it.
+    const Vec3 atTheRim = middle - Forward * (reach.z + PlayerRadius * 0.9f);
+    EXPECT_TRUE(touchesTheTrigger(atTheRim)) << ToText(atTheRim);
+    for (const Vec3 side : {Zero, Right * reach.x, -Right * reach.x, Forward * reach.z, -Forward * reach.z})
+        EXPECT_TRUE(touchesTheTrigger(middle + side)) << ToText(middle + side);
+}
+
 TEST_F(LevelContentTest, TheFirstAndLastBridgesPlaceThePlayerAndTheCamera) {
     SceneObject& start = Copy("Level/startBridge");
     CheckFloors(start);
@@ -193,6 +212,15 @@ TEST_F(LevelContentTest, TheFirstAndLastBridgesPlaceThePlayerAndTheCamera) {
     const Vec3 winAngles = ToEuler(Node(Copy("Level/endBridge"), LevelNodes::WinCamera).Rotation());
     const Vec3 rigAngles = ToEuler(Copy("CameraRig").Rotation());
     EXPECT_THAT(winAngles, IsAt(winAngles.x, rigAngles.y, rigAngles.z));
+}
+
+TEST_F(LevelContentTest, TheFirstCrowdWakesOnlyOnceThePlayerIsOnItsPlatform) {
+    SceneObject& zone = Copy("Level/" + tables.t_levelContainer.list.at(0).m_small1);
+    const Vec3 entrance = Node(zone, LevelNodes::Start).Position();
+    for (const SceneObject* point : LevelPassTrigger::CountedPoints(zone)) {
+        const float wakingDistance = Copy("Enemy/" + point->name).Get<EnemyAI>()->attackDis;
+        EXPECT_GT(Distance(point->Position(), entrance), wakingDistance) << ToText(point->Position());
+    }
 }
 
 TEST_F(LevelContentTest, TheTablesListTheLevelsAndZones) {

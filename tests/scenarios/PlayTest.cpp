@@ -6,7 +6,7 @@
 #include "gameplay/flow/EndDoorMono.h"
 #include "gameplay/flow/LevelGoldMono.h"
 #include "gameplay/flow/LevelPassTrigger.h"
-#include "support/GameTest.h"
+#include "support/ScreenTest.h"
 
 using namespace engine;
 
@@ -16,7 +16,7 @@ constexpr int TwoZoneLevel = 2;
 constexpr int ThreeZoneLevel = 3;
 constexpr int GoldLevel = 5;
 
-struct Playing : GameTest {
+struct Playing : ScreenTest {
     int Read(const char* key) { return State()[key].Int(); }
     Vec3 PlayerPosition() { return engine::Read<Vec3>(State()["player"]["pos"]); }
 
@@ -28,6 +28,15 @@ struct Playing : GameTest {
         ASSERT_TRUE(WaitUntil([&] { return IsShown("GameEndWindow"); }, 2));
         Play("wait 1.5");
         EXPECT_TRUE(State()["touchable"].Bool());
+    }
+
+    /// A thumb that steered rests in the lower half of the screen, where a press meant to steer again would hit them.
+    void ExpectAboveTheThumb(std::initializer_list<std::string> buttons) {
+        const ui::Root& root = ui::Root::Instance();
+        for (const std::string& path : buttons) {
+            const ui::Object& button = At(path);
+            EXPECT_LT(root.GlobalToLocal(button.LocalToGlobal(button.Size())).y, root.Size().y / 2) << path;
+        }
     }
 };
 
@@ -101,6 +110,7 @@ TEST_F(Playing, AfterAFallAVideoContinuesAtTheCurrentSubLevel) {
     const int kills = Read("kills");
     WalkOffTheEdge();
     EXPECT_EQ(Read("deaths"), deaths + 1);
+    ExpectAboveTheThumb({"GameEndWindow/continueBtn", "GameEndWindow/restartBtn"});
 
     Play("tap GameEndWindow/continueBtn\nwait 0.2");
     EXPECT_EQ(State()["run"].Text(), "Running");
@@ -132,6 +142,7 @@ TEST_F(Playing, ALostGoldLevelLeadsToExactlyTheNext) {
     StartAtLevel(GoldLevel);
     Play("wait 1");
     WalkOffTheEdge();
+    ExpectAboveTheThumb({"GameEndWindow/goldNextBtn"});
     EXPECT_THROW(Play("tap GameEndWindow/continueBtn"), PlaytestError);
     EXPECT_THROW(Play("tap GameEndWindow/restartBtn"), PlaytestError);
     Play("wait 5\ntap GameEndWindow/goldNextBtn\nwait 2");
