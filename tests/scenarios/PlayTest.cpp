@@ -55,6 +55,25 @@ TEST_F(Playing, TheFirstTouchStartsTheRunAndGoesOnToSteer) {
     EXPECT_THAT(PlayerPosition(), IsNear(stopped, 0.05f));
 }
 
+TEST_F(Playing, TheFirstCrowdWaitsOnItsLawnUntilOneShoveSendsItOverTheRim) {
+    Play("wait 2");
+    std::vector<std::pair<Ref<Enemy>, Vec3>> crowd;
+    for (Enemy* enemy : EnemyGenerator::Singleton().Enemies(0)) crowd.emplace_back(enemy, enemy->Object().Position());
+    Play("down 270 720\nmove 270 620 0.2");
+    ASSERT_TRUE(WaitUntil([&] { return PlayerPosition().z > 0; }, 3));
+    for (const auto& [enemy, place] : crowd) EXPECT_THAT(enemy->Object().Position(), IsNear(place, 0.05f));
+
+    const auto isNear = [&](const auto& member) {
+        return Distance(member.first->Object().Position(), PlayerPosition()) < 1.5f;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return std::ranges::any_of(crowd, isNear); }, 3));
+    Play("up\nwait 1.5");
+    EXPECT_EQ(Read("enemies"), 0);
+    Play("bot 1");
+    EXPECT_EQ(Read("wins"), 1);
+    EXPECT_EQ(Read("deaths"), 0);
+}
+
 TEST_F(Playing, ClearingASubLevelOpensItsDoorAndShowsItsGold) {
     StartAtLevel(TwoZoneLevel);
     Play("wait 2");
