@@ -1,4 +1,6 @@
 #include "engine/core/Clock.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
 #include "gameplay/actors/Player.h"
 #include "gameplay/enemies/Enemy.h"
 #include "gameplay/enemies/EnemyGenerator.h"
@@ -28,6 +30,34 @@ struct Playing : ScreenTest {
         ASSERT_TRUE(WaitUntil([&] { return IsShown("GameEndWindow"); }, 2));
         Play("wait 1.5");
         EXPECT_TRUE(State()["touchable"].Bool());
+    }
+
+    /// The bot clears the level and takes the player through its last door. From there the player heads straight for
+    /// the finish star, until the level is won or the player stands on the star.
+    void WalkOntoTheStar() {
+        const BrakGameCtr& game = BrakGameCtr::Singleton();
+        const auto hero = [] { return Player::Singleton()->Object().Position(); };
+        const auto onTheEndBridge = [&] {
+            return game.endBridge && hero().z > game.endBridge->Find("start")->Position().z + 1;
+        };
+        ASSERT_TRUE(BotUntil(onTheEndBridge, 600));
+
+        const SceneObject& star = *game.endBridge->Find("podium/star");
+        const Mesh& look = *star.Get<MeshRenderer>()->mesh;
+        const Vec3 middle = Flat(star.Position() + look.Centre());
+        const float radius = (look.high.x - look.low.x) / 2;
+        Stage& stage = Game().stage;
+        const Vec2 screenMiddle = Screen::Size() / 2.0f;
+        stage.Press(screenMiddle);
+        stage.RunFrames(2);
+        const auto isThere = [&] {
+            const Vec3 way = Flat(middle - hero());
+            stage.Slide(screenMiddle + Normalized(Vec2{way.x, way.z}) * 120.0f);
+            return game.state == BattleState::End || Length(way) < radius;
+        };
+        ASSERT_TRUE(WaitUntil(isThere, 10));
+        EXPECT_EQ(game.state, BattleState::End) << "on the star at " << ToText(hero());
+        stage.Lift();
     }
 
     /// A thumb that steered rests in the lower half of the screen, where a press meant to steer again would hit them.
@@ -72,6 +102,15 @@ TEST_F(Playing, TheFirstCrowdWaitsOnItsLawnUntilOneShoveSendsItOverTheRim) {
     Play("bot 1");
     EXPECT_EQ(Read("wins"), 1);
     EXPECT_EQ(Read("deaths"), 0);
+}
+
+TEST_F(Playing, SteppingOntoTheFinishStarWinsALevelOfOneTwoOrThreeSubLevels) {
+    for (int level = 1; level <= ThreeZoneLevel; ++level) {
+        SCOPED_TRACE(fmt::format("level {}", level));
+        WalkOntoTheStar();
+        EXPECT_EQ(Read("wins"), level);
+        Play("bot 0");
+    }
 }
 
 TEST_F(Playing, ClearingASubLevelOpensItsDoorAndShowsItsGold) {
