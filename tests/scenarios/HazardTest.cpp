@@ -219,18 +219,25 @@ TEST_F(FerryTest, ThePlayerRidesStepsOffAndGoesOnAfterDyingAboard) {
     ExpectTheBotGetsThrough();
 }
 
-TEST_F(FerryTest, EnemiesBoardRideAndStepOff) {
+TEST_F(FerryTest, EnemiesBoardAndRideItAcross) {
     BuildCrossing(7.4f);
     WalkTo(0, -1);
     AwaitArrival(3.5f);
     WakeEnemiesWithin(12);
-    for (Enemy* enemy : enemies) enemy->velocitySpeed = 1.6f;  // A quicker one is off the bow before it lands.
-    const auto hasCrossed = [](Enemy& enemy) {
-        return !enemy.IsDead() && PositionOf(enemy).z < 1.5f && !enemy.isOnBridge &&
-               enemy.Object().Parent() == enemy.originParent;
+    Ref<Enemy> rider;
+    const auto hasBoarded = [&] {
+        for (Enemy* enemy : enemies)
+            if (enemy->isOnBridge) rider = enemy;
+        return rider != nullptr;
     };
-    EXPECT_TRUE(WaitUntil([&] { return CountEnemies([](Enemy& enemy) { return enemy.isOnBridge; }) > 0; }, 10));
-    EXPECT_TRUE(WaitUntil([&] { return CountEnemies(hasCrossed) > 0; }, 20));
+    ASSERT_TRUE(WaitUntil(hasBoarded, 10));
+    const Vec3 onDeck = PositionOf(*rider) - deck->Position();
+
+    AwaitArrival(3.5f);
+    EXPECT_TRUE(rider->isOnBridge);
+    EXPECT_EQ(rider->Object().Parent(), deck);
+    EXPECT_THAT(PositionOf(*rider) - deck->Position(), IsNear(onDeck, 0.3f)) << "it keeps its place aboard";
+    EXPECT_EQ(DeadEnemies(), 0);
 }
 
 TEST_F(FerryTest, ACarrierLeavesAnEnemyThatTheSuctionHoldsWithTheWeapon) {

@@ -12,6 +12,7 @@
 
 namespace engine {
 class CapsuleCollider;
+class Collider;
 class NavAgent;
 }  // namespace engine
 class BodyBullet;
@@ -102,8 +103,8 @@ public:
 
     // Being hit (EnemyHits.cpp)
 
-    /// Knocks it down, and slides it away at a speed that dies out from `force` over `time`.
-    void HandleDown(float force, float time);
+    /// `volume` knocks it down, and slides it away at a speed that dies out from `force` over `time`.
+    void HandleDown(engine::Collider& volume, float force, float time);
     /// Shoves it: straight away from `volume` with `isUseBulletDir`, else roughly the way the player faces.
     void HitBackSlope(const engine::SceneObject& volume, float force, bool isUseBulletDir);
     /// How many of the enemies it touches are inside a knock-down volume.
@@ -163,6 +164,7 @@ private:
     float curAiTime = 0.1f;
 
     bool isDownExit = true;                         ///< No knock-down volume holds it.
+    engine::Ref<engine::Collider> downVolume;       ///< The last knock-down volume that it entered.
     std::vector<engine::Ref<Enemy>> triggerEnemys;  ///< The knocked enemies that it touches.
     engine::Vec3 slideVelocity{};                   ///< At the beginning of a knock-down's slide.
 

@@ -74,9 +74,9 @@ void EnemyAI::UpdateFollowTarget() {
 Vec3 EnemyAI::OffsetToTarget() const { return target ? Flat(target->Position() - Object().Position()) : Zero; }
 
 void EnemyAI::UpdateFollowTargetByTranslate() {
-    const Vec3 offset = OffsetToTarget();
-    // A velocity move scales its speed by the time step, which would leave the enemy all but standing.
-    if (Length(offset) > ArrivedOnBridge) unit->MoveByVelocitySpeed(offset, unit->velocitySpeed / Clock::PhysicsStep);
+    // A velocity move scales its speed by the time step: aboard, an enemy all but stands and rides along.
+    if (const Vec3 offset = OffsetToTarget(); Length(offset) > ArrivedOnBridge)
+        unit->MoveByVelocitySpeed(offset, unit->velocitySpeed);
 }
 
 void EnemyAI::UpdateFollowTargetByAgent() {

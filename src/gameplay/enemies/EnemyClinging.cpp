@@ -67,7 +67,7 @@ bool Enemy::IsInAttackRange(const SceneObject& weaponPoint) const {
 
 void Enemy::EnterXifuSlowdown() {
     Player* player = Player::Singleton();
-    if (isAttacked || slowDownSpeed <= 0 || IsDead() || !player) return;
+    if (isAttacked || !player) return;
     Log::Error("isAttack:");
     player->BeHitSlowDown(enemySkillId, slowDownSpeed);
     isAttacked = true;

@@ -35,7 +35,7 @@ void Enemy::OnTriggerEnter(Collider& other) {
         case AttackType::xifu: EnterXifu(other.Object()); break;
         case AttackType::brakStraight: HitBackSlope(other.Object(), volume->hitbackSpeed, false); break;
         case AttackType::brakByDirection: HitBackSlope(other.Object(), volume->hitbackSpeed, true); break;
-        case AttackType::hitDown: HandleDown(TriggerKnockForce, TriggerKnockSeconds); break;
+        case AttackType::hitDown: HandleDown(other, TriggerKnockForce, TriggerKnockSeconds); break;
         case AttackType::disableAgent: TrapDisable(); break;
         case AttackType::dead:
             HandleDeadState();
@@ -55,7 +55,7 @@ void Enemy::OnCollide(Collider& other) {
     if (!IsStart()) return;
     if (const Bullet* volume = other.Object().Get<Bullet>()) {
         if (volume->attackType == AttackType::disableAgent) TrapDisable();
-        if (volume->attackType == AttackType::hitDown) HandleDown(volume->hitbackSpeed, volume->hitbackTime);
+        if (volume->attackType == AttackType::hitDown) HandleDown(other, volume->hitbackSpeed, volume->hitbackTime);
     }
     if (Enemy* neighbour = other.Object().Get<Enemy>(); neighbour && neighbour->IsStart()) OnBumpedBy(*neighbour);
 }
@@ -89,8 +89,9 @@ int Enemy::GetCurEnmeyDownCount() const {
     return static_cast<int>(std::ranges::count_if(triggerEnemys, isHeldDown));
 }
 
-void Enemy::HandleDown(float force, float time) {
+void Enemy::HandleDown(Collider& volume, float force, float time) {
     isDownExit = false;
+    downVolume = volume;
     if (state == EnemyState::down || state == EnemyState::hitback) return;
     StartKnock(EnemyState::down, GetAnimlength(EnemyClips::Down));
     if (force <= 0 || time <= 0) return;

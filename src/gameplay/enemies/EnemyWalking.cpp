@@ -3,6 +3,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/Clock.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "framework/core/TweenExt.h"
@@ -74,9 +75,10 @@ float Enemy::GroundSpeed() const { return Length(Flat(body->Velocity())); }
 
 /// Gets it going once it has come to rest and nothing holds it down.
 void Enemy::OnCheckEnableAgent() {
-    // A volume that is switched off reports no exit, and may be on again before a shoved enemy has come to rest.
-    if (!Player::IsHitDownActive) isDownExit = true;
+    // Switching a volume off raises no exit: the weapon's guard, for one, is off while a skill plays.
+    if (!isDownExit && !(downVolume && downVolume->IsLive())) isDownExit = true;
     if (!body->IsSleeping() || GroundSpeed() > StopSpeed) return;
+    if (!Player::IsHitDownActive) isDownExit = true;
     if (!isDownExit || downCd > 0 || GetCurEnmeyDownCount() > 0) return;
     if (state != EnemyState::move) SetState(EnemyState::move);
     EnableAgent();

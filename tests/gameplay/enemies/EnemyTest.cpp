@@ -171,6 +171,7 @@ TEST_F(EnemyTest, SuctionHoldsNoMoreThanItsLimitAndLetsGoAgain) {
     RunSeconds(0.6);
     const auto isHeld = [](const Enemy* enemy) { return enemy->isInXifu && enemy->state == struggle; };
     EXPECT_EQ(std::ranges::count_if(Enemies(), isHeld), 2);
+    EXPECT_EQ(TimesLogged("isAttack:"), 2) << "each one taken, even one that does not slow the player";
 
     ThePlayer().ActiveXiFu(false);
     for (const Enemy* enemy : Enemies())
