@@ -60,6 +60,10 @@ void PhysicsWorld::Solve(std::span<Contact> stepContacts) {
     manifoldCount = 0;
     for (const Contact* contact : solidContacts) {
         Solid& solid = Solid::Of(*contact->a);
+        if (const Solid& other = Solid::Of(*contact->b); other.role == Dynamic) {
+            solid.body->PushedBy(*other.body, contact->touch->normal);
+            other.body->PushedBy(*solid.body, -contact->touch->normal);
+        }
         const float friction = contact->touch->hasGrip && !solid.body->isWalking ? GroundFriction : 0;
         AddConstraint(solid.solverBody, Solid::Of(*contact->b).solverBody, *contact->touch, friction, contact->impulse);
     }

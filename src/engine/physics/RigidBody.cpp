@@ -1,5 +1,6 @@
 #include "engine/physics/RigidBody.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Clock.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr float RestingRadius = 0.04f;
 /// Any speed above this wakes a body, and a faster fall goes on.
 constexpr float WakingSpeed = 0.05f;
+/// A walker that drives into a body faster than this carries it along; one that brushes past or shuffles does not.
+constexpr float CarryingSpeed = 0.5f;
 
 }  // namespace
 
@@ -76,15 +79,26 @@ void RigidBody::MakePendingMove() {
     if (pendingMove != Zero) Object().SetPosition(Object().Position() + std::exchange(pendingMove, Zero));
 }
 
+void RigidBody::PushedBy(const RigidBody& walker, Vec3 normal) {
+    if (walker.isWalking && !isWalking) pushSpeed = std::max(pushSpeed, Dot(Flat(walker.velocity), normal));
+}
+
 void RigidBody::BeginStep() {
     if (useGravity && !isKinematic) velocity += Physics::Gravity * Clock::PhysicsStep;
 }
 
 void RigidBody::FinishStep() {
+    const Vec3 from = Object().LocalPosition();
     if (!isKinematic) Object().SetPosition(Object().Position() + velocity * Clock::PhysicsStep + nudge);
+    // A body that the crowd carries along rests among it, so that one knocked down in a crush gets up again.
+    const Vec3 levelWay = Flat(Object().LocalPosition() - from);
+    const float pushedWay = pushSpeed * Clock::PhysicsStep;
+    if (pushSpeed > CarryingSpeed && levelWay != Zero)
+        restingPlace += levelWay * std::min(1.0f, pushedWay / Length(levelWay));
     isWalking = false;
     limitCount = 0;
     nudge = Zero;
+    pushSpeed = 0;
 
     if (velocity.y < -WakingSpeed || Distance(Object().LocalPosition(), restingPlace) > RestingRadius) return Wake();
     restingSteps = std::min(restingSteps + 1, StepsToSleep);

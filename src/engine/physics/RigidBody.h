@@ -32,6 +32,7 @@ public:
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
 
     /// It has stayed in one place for a moment, and has no velocity. It still collides and reports contacts.
+    /// Walkers that push it along move that place with it, as long as it goes no faster than they drive it.
     bool IsSleeping() const { return restingSteps >= StepsToSleep; }
     void Sleep();
 
@@ -57,6 +58,8 @@ private:
 
     void Wake();
     void MakePendingMove();
+    /// Before the contacts are solved: how fast `walker` comes on along `normal`, which points from it to this.
+    void PushedBy(const RigidBody& walker, Vec3 normal);
     void BeginStep();
     void FinishStep();
 
@@ -71,7 +74,8 @@ private:
     bool isWalking = false;
     std::array<Limit, 2> limits{};
     std::size_t limitCount = 0;
-    Vec3 nudge = Zero;  ///< What takes it out of an overlap without giving it speed.
+    Vec3 nudge = Zero;    ///< What takes it out of an overlap without giving it speed.
+    float pushSpeed = 0;  ///< How fast the walkers that it touches drive into it.
 };
 
 }  // namespace engine

@@ -130,7 +130,7 @@ TEST_F(BodyTest, StandsOnARampAndWalksUpIt) {
     EXPECT_EQ(Heard(climber).groundsLost, 0);
 }
 
-TEST_F(BodyTest, SleepsPromptlyAmongWalkersAndWakesWhenPushedOrDropped) {
+TEST_F(BodyTest, SleepsAmongWalkersEvenAsTheyPushItAndWakesWhenThrownOrDropped) {
     Object& floor = Floor(0, 0, 10, 10);
     Object& sleeper = Capsule(Zero);
     Object& neighbour = Capsule({0.44f, 0, 0});
@@ -140,9 +140,16 @@ TEST_F(BodyTest, SleepsPromptlyAmongWalkersAndWakesWhenPushedOrDropped) {
     EXPECT_EQ(Body(sleeper).Velocity(), Zero);
     EXPECT_FALSE(Body(neighbour).IsSleeping());
 
-    for (int step = 0; step < 10; ++step, RunSteps(1)) Body(neighbour).Walk({-2, 0, 0});
+    for (int step = 0; step < 10; ++step, RunSteps(1)) {
+        Body(neighbour).Walk({-2, 0, 0});
+        ASSERT_TRUE(Body(sleeper).IsSleeping()) << step;
+    }
+    EXPECT_LT(sleeper.Position().x, -0.15f) << "it went where it was pushed";
+
+    Body(neighbour).SetVelocity({-4, 0, 0});
+    RunSteps(5);
     EXPECT_FALSE(Body(sleeper).IsSleeping());
-    RunSteps(25);
+    RunSteps(50);
     ASSERT_TRUE(Body(sleeper).IsSleeping());
 
     floor.SetActive(false);

@@ -1,10 +1,14 @@
+#include <map>
+#include <optional>
+
 #include "data/player/GameData.h"
+#include "engine/core/Clock.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/RigidBody.h"
 #include "gameplay/actors/BodyBullet.h"
 #include "gameplay/enemies/EnemyAI.h"
 #include "gameplay/enemies/EnemyGenerator.h"
-#include "support/ArenaTest.h"
+#include "support/FightTest.h"
 
 using namespace engine;
 using enum Enemy::EnemyState;
@@ -202,6 +206,50 @@ TEST_F(EnemyTest, AScannerStartsAndEndsTheChase) {
     EXPECT_EQ(lookout.ai->state, Chase::followTarget);
     PutPlayer({0, 0, 5});
     EXPECT_EQ(lookout.ai->state, Chase::invalid);
+}
+
+class EnemyCrowdTest : public FightTest {};
+
+TEST_F(EnemyCrowdTest, AKnockedDownCrowdThatWalkersJostleIsSoonOnItsFeet) {
+    Enter({.crowd = R"({"name": "plain", "pos": [0, 0, 13], "grid": {"count": [6, 1, 10], "step": 0.5}})"});
+    /// Of an enemy that the guard or the strike knocks down.
+    struct Knock {
+        Enemy::EnemyState state = invalid;
+        float downCd = 0;
+        double at = 0;  ///< Of the last knock.
+        std::optional<double> up{};
+    };
+    std::map<const Enemy*, Knock> knocks;
+    const auto watch = [&](bool isStriking) {
+        return [&, isStriking] {
+            for (const Enemy* enemy : crowd) {
+                const bool isDown = enemy->state == down || enemy->state == hitback;
+                auto knock = knocks.find(enemy);
+                if (knock == knocks.end() && isDown && isStriking) knock = knocks.emplace(enemy, Knock{}).first;
+                if (knock == knocks.end() || knock->second.up) continue;
+                Knock& last = knock->second;
+                if (!isDown) {
+                    last.up = Clock::GameTime();
+                    continue;
+                }
+                if (enemy->state != last.state || enemy->downCd > last.downCd) last.at = Clock::GameTime();
+                last.state = enemy->state;
+                last.downCd = enemy->downCd;
+            }
+            return false;
+        };
+    };
+    Drag({0, 100}, 0.02);
+    RunUntil(watch(true), 0.5);
+    Play("up");
+    RunUntil(watch(true), 0.3);
+    RunUntil(watch(false), 5);
+
+    EXPECT_GE(knocks.size(), 12);
+    for (const auto& [enemy, knock] : knocks) {
+        ASSERT_TRUE(knock.up) << "one is still down at " << ToText(PlaceOf(*enemy));
+        EXPECT_LE(*knock.up - knock.at, 2) << "one got up late at " << ToText(PlaceOf(*enemy));
+    }
 }
 
 }  // namespace
