@@ -49,6 +49,7 @@ void Player::ResetSkillSingTime(int skillId) {
     const bool isUltimate = skillId > 0 && weapon->weaponConfig && skillId == weapon->weaponConfig->m_skill1;
     if (!isUltimate || energy < FullEnergy) return;
     if (!isInfEnergy) GameData::Singleton().SetEnergy(0, true);
+    // After a level pass the camera flies to the victory view, which a lift for a wind-up ending on the way would jolt.
     if (CameraCtr* camera = CameraCtr::Singleton(); camera && state != PlayerState::invalid) camera->MoveUp(skillId);
 }
 

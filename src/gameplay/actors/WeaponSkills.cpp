@@ -30,7 +30,7 @@ struct SkillLaunch {
 constexpr auto Launches = std::to_array<SkillLaunch>(
     {{11, 4}, {12, 2}, {21, 7}, {22, 2}, {31, 6}, {32, 8}, {41, 2}, {42, 2}, {51, 2}, {52, 2}, {61, 2}, {62, 2}});
 
-/// From then on, what is left of a skill must not disturb the victory.
+/// From then on the victory motion plays: a skill fired before the pass ends without going back to idle.
 bool IsLevelOver() { return Player::Singleton()->state == Player::PlayerState::invalid; }
 
 }  // namespace
@@ -62,11 +62,10 @@ void Weapon::UseNormalSkillByWeapon(int id, int triggerId) {
     const SkillInfo* entry = attackBullet ? attackBullet->GetBulletInfo(id) : nullptr;
     if (!entry) return;
 
-    // The catalogue owns these calls, so they go when the model is replaced.
+    // Once launched, the volumes come out on time whatever stops the skill; only replacing the model, which owns these
+    // calls, takes them along.
     const auto launchAfter = [&](float delay, auto makeVolume) {
-        const auto launch = [=, this] {
-            if (!IsLevelOver()) HandleBulletMove(makeVolume(*attackBullet), id, triggerId);
-        };
+        const auto launch = [=, this] { HandleBulletMove(makeVolume(*attackBullet), id, triggerId); };
         Tweens::DelayedCall(delay, {attackBullet.Get(), launch});
     };
     launchAfter(AttackBulletManager::GetDelay(*entry),

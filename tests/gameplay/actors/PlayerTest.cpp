@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "data/player/GameData.h"
 #include "engine/animation/Animation.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -128,6 +130,7 @@ TEST_F(PlayerTest, TheUiTakesTouchesAgainWhenAKillVolumeCutsAFallShort) {
     EXPECT_TRUE(State()["touchable"].Bool());
 }
 
+// A barrage fired just before the pass: its wind-up and its clip end after it.
 TEST_F(PlayerTest, APassedLevelEndsTheSkillInProgress) {
     Enter({.weapon = 6});
     SceneObject& carrier = Make("{}");
@@ -137,12 +140,22 @@ TEST_F(PlayerTest, APassedLevelEndsTheSkillInProgress) {
     PassLevel();
     EXPECT_EQ(ThePlayer().Object().Parent(), ThePlayer().originParent);
 
-    EXPECT_FALSE(WaitUntil([] { return Scene::Find("rocket") != nullptr; }, 0.8));
-    const Vec3 view = CameraCtr::Singleton()->Object().Position();
+    const SceneObject& camera = CameraCtr::Singleton()->Object();
+    float lowest = camera.Position().y;
+    bool isLifted = false, isLaunched = false;
+    for (int frame = 0; frame < FramesPerSecond; ++frame) {
+        RunFrames(1);
+        isLifted = isLifted || camera.Position().y > lowest;
+        lowest = std::min(lowest, camera.Position().y);
+        isLaunched = isLaunched || Scene::Find("rocket");
+    }
+    EXPECT_TRUE(isLaunched) << "what it launches still flies";
+    EXPECT_FALSE(isLifted) << "the camera comes down to the victory view without a lift";
+    const Vec3 view = camera.Position();
     EXPECT_LT(view.y, CameraCtr::Singleton()->offset.y / 2);
     RunSeconds(2);
-    EXPECT_EQ(CameraCtr::Singleton()->Object().Position(), view);
-    EXPECT_TRUE(ThePlayer().anim->IsPlaying("cheer"));
+    EXPECT_EQ(camera.Position(), view);
+    EXPECT_TRUE(ThePlayer().anim->IsPlaying("cheer")) << "the victory motion does not go back to idle";
 }
 
 TEST_F(PlayerTest, PicksUpCoinsOnceAndHostagesFollowInAFan) {
