@@ -17,16 +17,17 @@ void ArenaTest::AddZone(const std::string& name, const std::string& crowd, const
                     ZoneLength, ZoneLength / 2, crowd, parts.empty() ? "" : "," + parts));
 }
 
-void ArenaTest::BuildLevel(const std::string& zones) {
+void ArenaTest::BuildLevel(const std::string& zones, int type) {
     Game();
     const std::string padding(2 - std::ranges::count(zones, ','), ',');
-    LoadTable("level", fmt::format("t_id,type,small1,small2,small3\n{},1,{}{}", game.curLevelId, zones, padding));
+    LoadTable("level",
+              fmt::format("t_id,type,small1,small2,small3\n{},{},{}{}", game.curLevelId, type, zones, padding));
     LevelConfig::Singleton().InitConfig();
     game.Restart();
 }
 
-void ArenaTest::StartLevel(const std::string& zones) {
-    BuildLevel(zones);
+void ArenaTest::StartLevel(const std::string& zones, int type) {
+    BuildLevel(zones, type);
     game.FirstStart();
     RunSeconds(1.2);
 }

@@ -9,7 +9,7 @@ using namespace engine;
 void FightTest::Enter(const Setting& setting) {
     AddZone("arena", setting.crowd, setting.things);
     Equip(setting.weapon);
-    StartLevel("arena");
+    StartLevel("arena", setting.isGoldLevel ? LevelBean::GoldType : LevelBean::NormalType);
     RunSeconds(0.5);
     centre = game.GetLevelObj(game.curLevelId, 0)->Position() + Forward * (ZoneLength / 2);
     PutPlayer(centre);

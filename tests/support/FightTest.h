@@ -10,6 +10,7 @@ protected:
         int weapon = 1;
         std::string crowd{};   ///< Spawn points, as JSON records with commas between them.
         std::string things{};  ///< Further children of the zone, likewise.
+        bool isGoldLevel = false;
     };
 
     /// Ends with the player at rest at `centre`, facing +z. That is (0, 0, 10) in the zone.

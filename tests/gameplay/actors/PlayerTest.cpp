@@ -2,8 +2,10 @@
 
 #include "data/player/GameData.h"
 #include "engine/animation/Animation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "framework/core/EventDispatcher.h"
+#include "framework/ui/UIManager.h"
 #include "gameplay/actors/BodyBullet.h"
 #include "gameplay/actors/BuffList.h"
 #include "gameplay/camera/CameraCtr.h"
@@ -167,6 +169,7 @@ TEST_F(PlayerTest, PicksUpCoinsOnceAndHostagesFollowInAFan) {
     Play("up\nwait 4");
     EXPECT_EQ(State()["gold"].Int(), 5);
     EXPECT_EQ(State()["greenCoin"].Int(), 1);
+    EXPECT_EQ(data.GetValue(EventID::DataGreenCoinLevel, 0), 0) << "only a gold level is marked as looted";
 
     const auto followers = ThePlayer().rescueList;
     ASSERT_EQ(followers.size(), 3u);
@@ -178,6 +181,26 @@ TEST_F(PlayerTest, PicksUpCoinsOnceAndHostagesFollowInAFan) {
     game.Restart();
     RunSeconds(0.1);
     EXPECT_FALSE(followers[0]);
+}
+
+TEST_F(PlayerTest, APickupOnAGoldLevelMarksItAsLootedAndEachOfItsRecordsIsHeardAndFlies) {
+    Enter({.things = R"({"include": "Prefab/Pickup/gold", "pos": [0, 0, 12], "components": {"DataComponent": {"datas": [
+                         {"id": 5, "value1": 5}, {"id": 6, "value1": 2}]}}})",
+           .isGoldLevel = true});
+    const auto sounding = [] {
+        return std::ranges::count_if(Scene::Root().GetAllInChildren<AudioSource>(),
+                                     [](AudioSource* source) { return source->Object().name == "sound_eat_gold"; });
+    };
+    const auto flying = [] {
+        const int counters = 2;  // The overlay's own children.
+        return UIManager::Singleton().GetWindowChildByPath("OverWindow/goldBtn")->Parent()->ChildCount() - counters;
+    };
+    EXPECT_NE(data.GetValue(EventID::DataGreenCoinLevel, 0), game.curLevelId);
+
+    PutPlayer(centre + Forward * 2.0f);
+    EXPECT_EQ(data.GetValue(EventID::DataGreenCoinLevel, 0), game.curLevelId);
+    EXPECT_EQ(sounding(), 2);
+    EXPECT_EQ(flying(), 2);
 }
 
 TEST_F(PlayerTest, EachBuffTakesHoldAndLetsGo) {
