@@ -133,6 +133,20 @@ TEST_F(PlayerTest, TheUiTakesTouchesAgainWhenAKillVolumeCutsAFallShort) {
 }
 
 // A barrage fired just before the pass: its wind-up and its clip end after it.
+TEST_F(PlayerTest, ADeadlyVolumeSparesAnInvulnerablePlayerAndKillsAtOnceAfter) {
+    Enter({.things = R"({"include": "Prefab/Hazard/Parts/Deadly", "with": {"size": 2}, "pos": [4, 0, 10]})"});
+    const Vec3 inside = centre + Right * 4.0f;
+    ThePlayer().SetUndeadTime(1);
+    PutPlayer(inside);
+    EXPECT_EQ(ThePlayer().state, idle);
+
+    PutPlayer(centre);
+    RunSeconds(1);
+    PutPlayer(inside);
+    EXPECT_EQ(ThePlayer().state, dead);
+    EXPECT_TRUE(IsShown("GameEndWindow"));
+}
+
 TEST_F(PlayerTest, APassedLevelEndsTheSkillInProgress) {
     Enter({.weapon = 6});
     SceneObject& carrier = Make("{}");

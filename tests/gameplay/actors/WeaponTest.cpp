@@ -7,13 +7,14 @@
 #include "gameplay/actors/BuffList.h"
 #include "gameplay/actors/Bullet.h"
 #include "gameplay/actors/FollowTarget.h"
+#include "gameplay/actors/SkillEftHideOnDisappear.h"
 #include "support/FightTest.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int Plough = 2, Saw = 3, Vacuum = 4;
+constexpr int Plough = 2, Saw = 3, Vacuum = 4, Glove = 6;
 constexpr const char* Dozen = R"({"name": "plain", "pos": [0, 0, 13], "grid": {"count": [4, 1, 3], "step": 0.5}})";
 
 class WeaponTest : public FightTest {
@@ -146,6 +147,22 @@ TEST_F(WeaponTest, APivotGoesBackToItsPoolClean) {
     ThePlayer().ForceReloadWeapon();
     RunSeconds(2);
     EXPECT_EQ(ResHelper::modelPools.GetCurCount("Prefab/Bullet/EmptyObj"), 1);
+}
+
+TEST_F(WeaponTest, ASkillStoppedBeforeItsEffectIsDueNeverShowsIt) {
+    Enter({.weapon = Glove});
+    const auto played = [] {  // The glove's flash at the muzzle, due 0.35 s after the release.
+        return std::ranges::count_if(Scene::Root().GetAllInChildren<SkillEftHideOnDisappear>(Inactive::Include),
+                                     [](SkillEftHideOnDisappear* effect) { return effect->Object().name == "muzzle"; });
+    };
+    FireUltimate();
+    ThePlayer().StopSkill();
+    RunSeconds(2);
+    EXPECT_EQ(played(), 0);
+
+    FireUltimate();
+    RunSeconds(0.5);
+    EXPECT_EQ(played(), 1) << "one that runs";
 }
 
 TEST_F(WeaponTest, ShowsTheEnergyOnItsBarAndItsMesh) {
