@@ -2,6 +2,7 @@
 #include "framework/core/EventDispatcher.h"
 #include "framework/core/IdAssginer.h"
 #include "framework/core/RoutineManager.h"
+#include "framework/core/StringExtension.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -101,6 +102,18 @@ TEST(DictionaryEx, AddRangeAlwaysAddsNewKeysAndReplacesOnlyWhenAsked) {
     EXPECT_EQ(map, (Map{{1, 10}, {2, 21}}));
     DictionaryEx::AddRange(&map, Map{{1, 12}, {3, 32}}, true);
     EXPECT_EQ(map, (Map{{1, 12}, {2, 21}, {3, 32}}));
+}
+
+TEST(StringExtension, ATextWithACapitalFromAToZIsLoweredThroughoutAndAnyOtherIsKept) {
+    for (const auto& [text, lowered] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"abc", "abc"},
+             {"aBc", "abc"},
+             {"ÄB", "äb"},
+             {"Ä", "Ä"},
+             {"ΣДB", "σдb"},
+             {"B\xff\xc3", "b\xff\xc3"},  // Bytes that are no character.
+         })
+        EXPECT_EQ(StringExtension::toLower(text), lowered) << text;
 }
 
 }  // namespace
