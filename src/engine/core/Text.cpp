@@ -1,11 +1,78 @@
 #include "engine/core/Text.h"
 
+#include <locale.h>
+#include <wctype.h>
+
+#include <algorithm>
+#include <bit>
+#include <utility>
+
 namespace engine {
+
+namespace {
+
+constexpr bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+/// The character at the start of `text` and its length in bytes; a length of 0 where no valid character starts.
+std::pair<char32_t, std::size_t> PeekCharacter(std::string_view text) {
+    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const auto first = static_cast<unsigned char>(text[0]);
+    if (first < 0x80) return {first, 1};
+    const std::size_t length = std::countl_one(first);
+    if (length < 2 || length > 4 || length > text.size()) return {0, 0};
+    char32_t character = first & (0x7f >> length);
+    for (const char next : text.substr(1, length - 1)) {
+        if (!IsContinuation(static_cast<unsigned char>(next))) return {0, 0};
+        character = character << 6 | (next & 0x3f);
+    }
+    const bool isValid =
+        character >= smallest[length] && character <= 0x10FFFF && (character < 0xD800 || character > 0xDFFF);
+    return {character, isValid ? length : 0u};
+}
+
+void Append(std::string& text, char32_t character) {
+    if (character < 0x80) {
+        text += static_cast<char>(character);
+        return;
+    }
+    const int length = character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
+    text += static_cast<char>((0xF00 >> length) | (character >> 6 * (length - 1)));
+    for (int shift = 6 * (length - 2); shift >= 0; shift -= 6)
+        text += static_cast<char>(0x80 | (character >> shift & 0x3f));
+}
+
+/// The C library's case mapping of all of Unicode, whatever locale the process runs in. Where the library lacks it,
+/// only A to Z change.
+locale_t UnicodeLocale() {
+    static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
+    return locale;
+}
+
+char32_t Lowered(char32_t character) {
+    if (!UnicodeLocale()) return character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character;
+    return static_cast<char32_t>(towlower_l(static_cast<wint_t>(character), UnicodeLocale()));
+}
+
+}  // namespace
 
 std::string LowerCase(std::string_view text) {
     std::string lower(text);
     for (char& c : lower)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
+std::string UnicodeLowerCase(std::string_view text) {
+    std::string lower;
+    lower.reserve(text.size());
+    while (!text.empty()) {
+        const auto [character, length] = PeekCharacter(text);
+        if (length == 0)
+            lower += text[0];
+        else
+            Append(lower, Lowered(character));
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
     return lower;
 }
 

@@ -10,6 +10,8 @@ namespace engine {
 
 /// Only A to Z change.
 std::string LowerCase(std::string_view text);
+/// Every capital changes, by the Unicode case mapping; a byte that does not belong to a UTF-8 character stays as it is.
+std::string UnicodeLowerCase(std::string_view text);
 
 /// Empty pieces are kept, so there is always one piece more than there are separators.
 std::vector<std::string> Split(std::string_view text, char separator);

@@ -4,8 +4,12 @@
 
 namespace StringExtension {
 
-/// For keys that match without regard to case. Only A to Z change.
-inline std::string toLower(std::string_view str) { return engine::LowerCase(str); }
+/// For keys that match without regard to case. A text with none of A to Z stays as it is, whatever other capitals it
+/// holds; any other is lowered throughout, "ÄB" to "äb".
+inline std::string toLower(std::string_view str) {
+    const bool hasLatinCapital = str.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string_view::npos;
+    return hasLatinCapital ? engine::UnicodeLowerCase(str) : std::string(str);
+}
 
 /// A flag as the log spells it.
 constexpr std::string_view Spelled(bool flag) { return flag ? "True" : "False"; }

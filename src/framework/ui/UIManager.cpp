@@ -6,6 +6,7 @@
 #include "engine/ui/Graph.h"
 #include "engine/ui/Packages.h"
 #include "engine/ui/Stage.h"
+#include "framework/core/StringExtension.h"
 #include "framework/resources/ResHelper.h"
 #include "framework/resources/bundles/BundleAsset.h"
 #include "framework/resources/bundles/IOTools.h"
@@ -52,7 +53,7 @@ bool UIManager::IsTouchUI() const { return ui::Stage::IsTouchOnUI(); }
 
 void UIManager::LoadPackage(std::string_view packageName) {
     if (ui::Packages::IsLoaded(packageName)) return;
-    const std::string file = LowerCase(packageName);
+    const std::string file = StringExtension::toLower(packageName);
     // A bundle stays mounted over the built-in resources.
     if (IOTools::IsResInUpdateDir(file) && !BundleAsset::LoadBundle("ui_" + file + IOTools::abSuffix)) return;
     ui::Packages::Load(packageName);

@@ -2,6 +2,7 @@
 #include "framework/core/EventDispatcher.h"
 #include "framework/core/IdAssginer.h"
 #include "framework/core/RoutineManager.h"
+#include "framework/core/StringExtension.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -17,6 +18,18 @@ struct CoreServices : EngineTest {
         bus.RemoveListener(Event, b);
         bus.RenewListener(Event, a);
     }
+    void RemoveItself(int, const std::any&) {
+        calls += 'r';
+        bus.RemoveListener(Event, removeItself);
+    }
+    void SubscribeAgain(int, const std::any&) {
+        calls += 's';
+        bus.AddListenerOnce(Event, subscribeAgain);
+    }
+    void DispatchOnceMore(int, const std::any&) {
+        calls += 'd';
+        if (++depth == 1) bus.DispatchEvent(Event);
+    }
     Action Note(char what) {
         return {this, [this, what] { calls += what; }};
     }
@@ -31,7 +44,10 @@ struct CoreServices : EngineTest {
     EventDispatcher& bus = EventDispatcher::Singleton();
     const EventAction a{this, &CoreServices::A};
     const EventAction b{this, &CoreServices::B};
+    const EventAction removeItself{this, &CoreServices::RemoveItself};
+    const EventAction subscribeAgain{this, &CoreServices::SubscribeAgain};
     std::string calls;
+    int depth = 0;
 };
 
 TEST_F(CoreServices, HandlersRunOnceEachInOrderAndOneShotsLast) {
@@ -54,6 +70,25 @@ TEST_F(CoreServices, ChangesDuringADispatchCountFromTheNextOne) {
     EXPECT_EQ(calls, "b");
     bus.DispatchEvent(Event);
     EXPECT_EQ(calls, "ba");
+}
+
+TEST_F(CoreServices, AHandlerMayRemoveTheLastOfItsIdOrSubscribeItselfAgainWhileItRuns) {
+    bus.AddListener(Event, removeItself);
+    bus.AddListenerOnce(Event, subscribeAgain);
+    bus.DispatchEvent(Event);
+    EXPECT_FALSE(bus.mEventHandlers.contains(Event));
+    bus.DispatchEvent(Event);
+    EXPECT_EQ(calls, "rss");
+    EXPECT_TRUE(bus.mEventOnceHandlers.contains(Event));
+}
+
+TEST_F(CoreServices, ANestedDispatchRunsToItsEndAndTakesTheOneShotsWithIt) {
+    bus.AddListener(Event, {this, &CoreServices::DispatchOnceMore});
+    bus.AddListener(Event, b);
+    bus.AddListenerOnce(Event, a);
+    bus.DispatchEvent(Event);
+    EXPECT_EQ(calls, "ddbab");
+    EXPECT_FALSE(bus.mEventOnceHandlers.contains(Event));
 }
 
 TEST_F(CoreServices, EachKindOfIdCountsFromOneHundredUnderItsOwnTopByte) {
@@ -101,6 +136,18 @@ TEST(DictionaryEx, AddRangeAlwaysAddsNewKeysAndReplacesOnlyWhenAsked) {
     EXPECT_EQ(map, (Map{{1, 10}, {2, 21}}));
     DictionaryEx::AddRange(&map, Map{{1, 12}, {3, 32}}, true);
     EXPECT_EQ(map, (Map{{1, 12}, {2, 21}, {3, 32}}));
+}
+
+TEST(StringExtension, ATextWithACapitalFromAToZIsLoweredThroughoutAndAnyOtherIsKept) {
+    for (const auto& [text, lowered] : std::initializer_list<std::pair<std::string, std::string>>{
+             {"abc", "abc"},
+             {"aBc", "abc"},
+             {"ÄB", "äb"},
+             {"Ä", "Ä"},
+             {"ΣДB", "σдb"},
+             {"B\xff\xc3", "b\xff\xc3"},  // Bytes that are no character.
+         })
+        EXPECT_EQ(StringExtension::toLower(text), lowered) << text;
 }
 
 }  // namespace

@@ -30,6 +30,16 @@ TEST_F(TweenExtTest, ALongDelayCountsTimeSpentSuspendedAndAShortOneDoesNot) {
     EXPECT_EQ(fired, "long ");
     RunSeconds(2);
     EXPECT_EQ(fired, "long short");
+
+    // Unsuspended, a long delay comes once, at the first tick that reaches its deadline in whole seconds.
+    TweenExt::delayedCall(nullptr, 10.5f, {this, [&](const std::any&) { fired += " late"; }});
+    RunSeconds(9.9);
+    EXPECT_EQ(fired, "long short");
+    RunSeconds(1.1);
+    EXPECT_EQ(fired, "long short late");
+    RunSeconds(20);
+    EXPECT_EQ(fired, "long short late");
+    EXPECT_EQ(Tweens::Count(), 0);
 }
 
 TEST_F(TweenExtTest, ARepetitionEndsWhenItSaysSoOrHasMadeItsCalls) {

@@ -100,6 +100,45 @@ TEST_F(Bundles, ABlockingLoadTakesOverAndEveryWaitingCallbackRunsOnce) {
     EXPECT_EQ(calls, "abcd");
 }
 
+TEST_F(Bundles, LoadsAskedForBeforeTheBundleIsInShareOneLoadAndCallBackInTurn) {
+    std::string calls;
+    const auto hold = [&](char what) {
+        return BundleAsset::Callback(this, [&, what](BundleAsset& asset) {
+            calls += what;
+            asset.AddRef();
+        });
+    };
+    meshes.AsyncLoad("block", hold('a'));
+    BundleAsset* block = meshes.AsyncLoad("Block", hold('b'));
+    RunSeconds(1);
+    EXPECT_EQ(calls, "ab");
+    EXPECT_EQ(block->ReferenceCount(), 2);  // A second load would have counted afresh once the first was done.
+}
+
+TEST_F(Bundles, AnUnloadDuringALoadCancelsItAndNobodyWaitingIsCalledLater) {
+    int calls = 0;
+    const auto count = BundleAsset::Callback(this, [&](BundleAsset&) { ++calls; });
+    meshes.AsyncLoad("block", count);
+    meshes.Unload("block");
+    RunSeconds(1);
+    meshes.Load("block");
+    EXPECT_EQ(calls, 0);
+    meshes.Unload("block");
+
+    // A scene's callbacks wait on past its bundles, until its objects are in.
+    SceneAssetManager& scenes = SceneAssetManager::Singleton();
+    scenes.LoadScene("Yard", {}, {this, [&] { calls += 10; }}, SceneMode::Additive);
+    ASSERT_TRUE(RunUntil([&] { return scenes.IsAssetLoaded("yard"); }, 1));
+    scenes.Unload("yard");
+    RunSeconds(1);
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(Scene::Find("fence"));
+    scenes.LoadScene("Yard", {}, {this, [&] { ++calls; }}, SceneMode::Additive);
+    RunSeconds(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(Scene::Find("fence"));
+}
+
 TEST_F(Bundles, ACompletionCallbackThatUnloadsItsAssetLeavesItReadyToLoadAgain) {
     const auto unload = BundleAsset::Callback(this, [](BundleAsset& asset) { asset.Unload(); });
     for (const bool isBlocking : {false, true}) {
@@ -159,6 +198,7 @@ TEST_F(Bundles, TheSweepOfUnusedAssetsLeavesASceneThatLoadsOrStands) {
     EXPECT_EQ(AssetManager::getResourceMgr(ResourceType::Scene), &scenes);
     int completions = 0;
     scenes.LoadScene("Yard", {}, {this, [&] { ++completions; }}, SceneMode::Additive);
+    AssetManager::UnloadAllUnusedAsset();  // While its bundles load.
     ASSERT_TRUE(RunUntil([&] { return scenes.IsAssetLoaded("yard"); }, 1));
     AssetManager::UnloadAllUnusedAsset();
     RunSeconds(1);

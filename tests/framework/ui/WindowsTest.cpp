@@ -280,6 +280,17 @@ TEST_F(WindowsTest, PopsShowAndHideAnObjectAndLeaveItAsItWas) {
     EXPECT_EQ(it.Scale().x, 1);
     EXPECT_EQ(it.Alpha(), 1);
     EXPECT_EQ(UIAnimTool::DelayShow(nullptr), -1);
+
+    int popped = 0;
+    UIAnimTool::DoRubberAnim(&it, TapAnim::scale, 0.9f, 0.1f, 1.15f, 0.1f, 0.05f, {this, [&] { ++popped; }});
+    for (const auto& [seconds, scale] : {std::pair{0.1, 0.9f}, {0.1, 1.15f}, {0.05, 1.0f}}) {
+        RunSeconds(seconds);
+        EXPECT_NEAR(it.Scale().x, scale, 0.01f) << scale;
+    }
+    EXPECT_EQ(it.Scale().x, 1);
+    EXPECT_EQ(popped, 1);
+    RunSeconds(1);
+    EXPECT_EQ(popped, 1);
 }
 
 TEST_F(WindowsTest, AnEffectRemovesItselfAfterEachShowingAndReportsOnce) {

@@ -35,6 +35,8 @@ public:
     void addRef(const std::string& name);
     void RemoveRef(const std::string& name);
     void Unload(const std::string& name);
+    /// Unloads the loaded assets that nobody holds. One still loading has no holder yet, and is left: unloading it
+    /// would cancel its load and drop the callbacks that wait for it.
     void UnloadUnreferencedResources();
 
 private:

@@ -93,12 +93,8 @@ void BundleAsset::LoadDepBundle() {
 }
 
 void BundleAsset::FinishLoad() {
-    if (!bundle) {
-        onLoadCmpCall0.Clear();
-        onLoadCmpCall1.Clear();
-        BundleAsset::Unload();
-        return;
-    }
+    // A failed load lets go of the dependencies it took, as well as of its callbacks.
+    if (!bundle) return BundleAsset::Unload();
     // Before the callbacks, so that the references they take count and an unload they ask for holds.
     refCount = 0;
     state = AssetLoadingState::Loaded;
@@ -106,8 +102,11 @@ void BundleAsset::FinishLoad() {
 }
 
 void BundleAsset::OnLoadCmp() {
-    std::exchange(onLoadCmpCall0, {})(*this);
-    std::exchange(onLoadCmpCall1, {})(GetMainAsset());
+    // Both taken first: a callback that unloads the asset does not keep the others of this load from running.
+    const auto withAsset = std::exchange(onLoadCmpCall0, {});
+    const auto withMainAsset = std::exchange(onLoadCmpCall1, {});
+    withAsset(*this);
+    withMainAsset(GetMainAsset());
 }
 
 void BundleAsset::ReleaseBundle() {
@@ -117,6 +116,9 @@ void BundleAsset::ReleaseBundle() {
 
 void BundleAsset::Unload() {
     CancelLoadTask();
+    // They belong to the load that ends here; left queued, they would run at some later, unrelated one.
+    onLoadCmpCall0.Clear();
+    onLoadCmpCall1.Clear();
     Close(depBundle, true);
     Close(bundle, true);
     // At once, so that nothing of the bundle shadows a built-in resource of the same path.

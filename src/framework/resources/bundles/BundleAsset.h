@@ -13,7 +13,8 @@ class AssetManager;
 enum class AssetLoadingState { Unload, Loading, Loaded };
 
 /// One named, reference-counted piece of bundled content. It loads its dependency bundle, all that this lists, and its
-/// own bundle, and lets go of them again. A load that fails is logged and drops the callbacks that waited for it.
+/// own bundle, and lets go of them again. A load that fails is logged, and like an unload during a load, drops the
+/// callbacks that waited for it and the dependencies it took.
 class BundleAsset : public engine::Tracked {
 public:
     using Callback = engine::Delegate<void(BundleAsset&)>;
@@ -34,11 +35,12 @@ public:
     /// An `engine::Asset` of the kind's type, or the bundle for a kind that takes nothing out of it.
     virtual std::any GetMainAsset() const { return bundle; }
 
-    /// Takes over from an asynchronous load that is under way.
+    /// Takes over from an asynchronous load that is under way, with the callbacks that wait for it.
     virtual void Load();
     /// The callback runs at once when the asset is loaded already.
     void AsyncLoad(Callback callback);
     void AsyncLoad(MainAssetCallback callback);
+    /// Also cancels a load that is under way; nobody waiting for it is called.
     virtual void Unload();
 
     /// Both do nothing while the asset is unloaded.

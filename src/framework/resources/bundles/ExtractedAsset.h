@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/StringExtension.h"
 #include "framework/resources/bundles/AssetManager.h"
 
 /// The kinds that take one `T` out of their bundle and then release the bundle.
@@ -7,7 +8,8 @@ template <class T>
 class ExtractedAsset : public BundleAsset {
 public:
     ExtractedAsset(AssetManager& creator, const std::string& name, const std::string& prefix, bool hasDeps = false)
-        : BundleAsset(creator, prefix + engine::LowerCase(name), hasDeps ? "dep_" + engine::LowerCase(name) : ""),
+        : BundleAsset(creator, prefix + StringExtension::toLower(name),
+                      hasDeps ? "dep_" + StringExtension::toLower(name) : ""),
           name(name) {}
 
     const engine::Asset<T>& GetAsset() const { return asset; }

@@ -43,6 +43,9 @@ public:
     static void MoveFiles(const std::string& originDic, const std::string& desDic, bool clearDesDicFirst);
 
 private:
+    /// Not before `Init`: with no base, the update path of a name is the bare name in the working folder, and a stray
+    /// file there named after a UI package would make the window manager take that package from a bundle, and leave it
+    /// unloaded when there is none.
     static bool CanUpdate(const std::string& name) { return !updateResBasePath.empty() && IsSafeName(name); }
 
     static inline std::string packageResBaseWWWPath;

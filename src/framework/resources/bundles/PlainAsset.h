@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/core/StringExtension.h"
 #include "framework/resources/bundles/AssetManager.h"
 
 /// The kinds whose main asset is the bundle itself: it stays open, and templates reach its files by path.
@@ -7,7 +8,7 @@ template <ResourceType Kind, const char* Prefix>
 struct PlainAsset : BundleAsset {
     static constexpr ResourceType Type = Kind;
     PlainAsset(AssetManager& creator, const std::string& name)
-        : BundleAsset(creator, Prefix + engine::LowerCase(name)) {}
+        : BundleAsset(creator, Prefix + StringExtension::toLower(name)) {}
 };
 
 inline constexpr char SpritePrefix[] = "sp_";

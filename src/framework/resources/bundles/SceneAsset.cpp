@@ -1,6 +1,7 @@
 #include "framework/resources/bundles/SceneAsset.h"
 
 #include "engine/scene/Scene.h"
+#include "framework/core/StringExtension.h"
 
 using namespace engine;
 
@@ -13,7 +14,8 @@ constexpr float ObjectsShare = 0.267f;
 }  // namespace
 
 SceneAsset::SceneAsset(AssetManager& creator, const std::string& name)
-    : BundleAsset(creator, "s_" + LowerCase(name), "dep_" + LowerCase(name)), sceneName(name) {
+    : BundleAsset(creator, "s_" + StringExtension::toLower(name), "dep_" + StringExtension::toLower(name)),
+      sceneName(name) {
     asyncLoadProcess = {this, [this](float share) { onLoadUpdate(share * BundleShare); }};
 }
 

@@ -17,7 +17,8 @@ public:
 
     void Load() override;
     void Unload() override;
-    /// Its scene counts as a user while it loads and while it stands, so that the sweep of unused assets leaves it.
+    /// Its scene counts as a user while its objects load and while it stands, so that the sweep of unused assets
+    /// leaves it.
     std::int64_t ReferenceCount() const override;
 
 private:
