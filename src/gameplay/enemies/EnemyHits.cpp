@@ -94,21 +94,22 @@ void Enemy::HandleDown(Collider& volume, float force, float time) {
     downVolume = volume;
     if (state == EnemyState::down || state == EnemyState::hitback) return;
     StartKnock(EnemyState::down, GetAnimlength(EnemyClips::Down));
+    hitRate = force;
     if (force <= 0 || time <= 0) return;
 
-    slideVelocity = Normalized(KnockDirectionOf(Object())) * force;
+    hitbackDir = KnockDirectionOf(Object());
     Tweens::Cancel(hitdownBackTimer);
     hitdownBackTimer = Tweens::Value(1, 0, time, {this, &Enemy::Slide}).WithEase(Ease::InCubic).Id();
 }
 
-void Enemy::Slide(float share) { body->SetVelocity(slideVelocity * share); }
+/// Reads the last knock at every update, so that a shove takes the slide over.
+void Enemy::Slide(float share) { body->SetVelocity(Normalized(hitbackDir) * share * hitRate); }
 
 void Enemy::HitBackSlope(const SceneObject& volume, float force, bool isUseBulletDir) {
     StartKnock(EnemyState::hitback, GetAnimlength(EnemyClips::Down) - ShoveShortening);
-    // A slide sets the velocity in every frame, and would swallow the shove.
-    Tweens::Clear(hitdownBackTimer);
-    AddForce(isUseBulletDir ? Object().Position() - volume.Position() : KnockDirectionOf(Object()),
-             force * ShoveSpeedPerForce);
+    hitRate = force;
+    hitbackDir = isUseBulletDir ? Object().Position() - volume.Position() : KnockDirectionOf(Object());
+    AddForce(hitbackDir, hitRate * ShoveSpeedPerForce);
 }
 
 void Enemy::StartKnock(EnemyState knockedState, float seconds) {

@@ -122,10 +122,11 @@ TEST_F(EnemyTest, AKnockedEnemyStaysDownWhileTheVolumeHoldsIt) {
 
 TEST_F(EnemyTest, AShoveIsNotLostInAKnockDownsSlide) {
     const Enemy& enemy = SpawnOne("plain");
-    Volume("hitDown", PlaceOf(enemy));
-    Volume("brakStraight", PlaceOf(enemy));
-    RunSeconds(1);
-    EXPECT_GT(PlaceOf(enemy).z, 17.5f);
+    Volume("hitDown", PlaceOf(enemy));  // It slides the way the player faces, for half a second.
+    Volume("brakByDirection", PlaceOf(enemy) + Forward * 0.4f + Down * 0.4f);
+    EXPECT_THAT(enemy.body->Velocity(), IsNear(Forward * -10.0f, 0.3f)) << "the shove's way, at its force";
+    RunSeconds(0.45);
+    EXPECT_LT(Length(enemy.body->Velocity()), 0.5f) << "until the slide's time is up";
 }
 
 TEST_F(EnemyTest, GoingOverTheEdgeCountsOnceAndGivesEnergyOnlyInARun) {
