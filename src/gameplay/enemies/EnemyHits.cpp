@@ -57,7 +57,7 @@ void Enemy::OnCollide(Collider& other) {
         if (volume->attackType == AttackType::disableAgent) TrapDisable();
         if (volume->attackType == AttackType::hitDown) HandleDown(other, volume->hitbackSpeed, volume->hitbackTime);
     }
-    if (Enemy* neighbour = other.Object().Get<Enemy>(); neighbour && neighbour->IsStart()) OnBumpedBy(*neighbour);
+    if (Enemy* neighbour = other.Object().Get<Enemy>(); neighbour && !neighbour->IsDead()) OnBumpedBy(*neighbour);
 }
 
 void Enemy::OnCollideEnd(Collider& other) {
@@ -74,7 +74,10 @@ void Enemy::OnVolumeLeft(const SceneObject& other) {
 
 /// A knock runs on through the crowd, without its clip.
 void Enemy::OnBumpedBy(Enemy& other) {
-    if (other.ai->isSafePause) ai->isSafePause = true;
+    if (other.ai && other.ai->isSafePause) ai->isSafePause = true;
+    // One that is out of play has no knock to pass on. Taking its `invalid` would switch off this one's checks, the
+    // fall among them, and it could no longer die.
+    if (other.state == EnemyState::invalid) return;
 
     const bool isEitherKnocked = !isDownExit || other.state == EnemyState::down || other.state == EnemyState::hitback;
     if (!isEitherKnocked && other.state != EnemyState::struggle) return;

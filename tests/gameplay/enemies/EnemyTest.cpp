@@ -129,6 +129,22 @@ TEST_F(EnemyTest, AShoveIsNotLostInAKnockDownsSlide) {
     EXPECT_LT(Length(enemy.body->Velocity()), 0.5f) << "until the slide's time is up";
 }
 
+TEST_F(EnemyTest, AnEnemyOutOfPlayPassesOnItsWaitingButNotItsState) {
+    Enemy& knocked = Spawn(R"({"name": "plain", "pos": [0, 0, 12], "grid": {"count": [1, 1, 2], "step": 0.7}})");
+    Enemy& outOfPlay = *Enemies()[1];
+    outOfPlay.ActiveAI(false);
+    outOfPlay.ai->isSafePause = true;
+    knocked.ai->isSafePause = false;         // A pooled enemy keeps it from its last life.
+    Volume("hitDown", PlaceOf(knocked), 5);  // It slides into the other, and stays held.
+    RunSeconds(0.5);
+    EXPECT_TRUE(knocked.ai->isSafePause);
+    EXPECT_EQ(knocked.state, down);
+
+    knocked.Object().SetPosition({0, -2, 12});
+    RunSeconds(0.1);
+    EXPECT_TRUE(knocked.IsDead());
+}
+
 TEST_F(EnemyTest, GoingOverTheEdgeCountsOnceAndGivesEnergyOnlyInARun) {
     Enemy& enemy = Spawn(R"({"name": "plain", "pos": [4, 0, 14], "grid": {"count": [1, 1, 2], "step": 3}})");
     Volume("brakByDirection", PlaceOf(enemy) - Right * 0.4f);
