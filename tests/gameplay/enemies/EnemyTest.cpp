@@ -199,6 +199,17 @@ TEST_F(EnemyTest, SuctionHoldsNoMoreThanItsLimitAndLetsGoAgain) {
         EXPECT_TRUE(!enemy->isInXifu && enemy->Object().Parent() == enemy->originParent);
 }
 
+TEST_F(EnemyTest, WhenTheRunIsLostEveryEnemyStands) {
+    Spawn(R"({"name": "plain", "pos": [-1, 0, 12], "grid": {"count": [2, 1, 1], "step": 2}})");
+    const Enemy& chaser = *Enemies()[0];
+    Enemies()[1]->ActiveAI(false);
+    PutPlayer({0, 0, 7});
+    ASSERT_TRUE(RunUntil([&] { return chaser.agent->IsEnabled() && Length(chaser.agent->Velocity()) > 1; }, 1));
+
+    game.GameOver();
+    for (const Enemy* enemy : Enemies()) EXPECT_TRUE(enemy->state == idle && !enemy->agent->IsEnabled()) << enemy->id;
+}
+
 TEST_F(EnemyTest, APooledEnemyRemembersNothingOfItsLastLife) {
     Enemy& enemy = Spawn(R"({"name": "plain", "pos": [0, 0, 12], "grid": {"count": [1, 1, 2], "step": 0.5}})");
     Volume("hitDown", PlaceOf(enemy) - Forward * 0.3f).Destroy();
