@@ -159,6 +159,20 @@ TEST_F(EnemyTest, GoingOverTheEdgeCountsOnceAndGivesEnergyOnlyInARun) {
     EXPECT_EQ(GameData::Singleton().energy, enemy.energy);
 }
 
+TEST_F(EnemyTest, SinkingBelowItsStandingHeightKillsFromJustOverFiveHundredths) {
+    Spawn(R"({"name": "plain", "pos": [-1, 0, 15], "grid": {"count": [2, 1, 1], "step": 2}})");
+    const std::vector<Ref<Enemy>> enemies = Enemies();
+    const std::pair<float, bool> cases[] = {{0.04f, false}, {0.06f, true}};  // How far it sinks, and whether it dies.
+    for (int i = 0; i < 2; ++i) {
+        const Enemy& enemy = *enemies[i];
+        ASSERT_TRUE(enemy.agent->IsEnabled()) << "its standing height is taken once it stands on the mesh";
+        enemy.body->SetKinematic(true);
+        enemy.Object().SetPosition(PlaceOf(enemy) + Down * cases[i].first);
+    }
+    RunSeconds(0.1);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(enemies[i]->IsDead(), cases[i].second) << cases[i].first;
+}
+
 TEST_F(EnemyTest, DeathsOnOneSpotShareAnEffect) {
     Spawn(R"({"name": "plain", "pos": [0, 0, 15], "grid": {"count": [3, 1, 1], "step": 0.5}})");
     Enemies()[0]->Object().SetPosition(PlaceOf(*Enemies()[1]) - Right * 0.1f);
@@ -181,6 +195,21 @@ TEST_F(EnemyTest, ASlimeSlowsThePlayerOnceAndOnlyWhileItLives) {
     slime.body->SetKinematic(true);  // The body stays in reach.
     RunSeconds(1);
     EXPECT_EQ(ThePlayer().slowSpeed, 0);
+}
+
+TEST_F(EnemyTest, ItIsInReachOfTheWeaponsPointOnlyCloseInFront) {
+    const Enemy& enemy = SpawnOne("plain");
+    SceneObject& point = Make("{}");
+    point.SetRotation(AngleAxis(110, Up));
+    struct Case {
+        float distance, bearing;  // Of the enemy, from the point's facing; to its right above 0.
+        bool isInRange;
+    };
+    for (const auto& [distance, bearing, isInRange] :
+         {Case{1, -60, true}, {1, 55, true}, {1, 60, false}, {0.4f, 85, true}, {0.4f, 95, false}, {1.6f, 0, false}}) {
+        point.SetPosition(PlaceOf(enemy) - point.Rotation() * (AngleAxis(bearing, Up) * Forward) * distance);
+        EXPECT_EQ(enemy.IsInAttackRange(point), isInRange) << distance << " at " << bearing;
+    }
 }
 
 TEST_F(EnemyTest, SuctionHoldsNoMoreThanItsLimitAndLetsGoAgain) {
