@@ -257,6 +257,20 @@ TEST_F(FerryTest, ACarrierLeavesAnEnemyThatTheSuctionHoldsWithTheWeapon) {
     EXPECT_EQ(held.Parent(), &nozzle);
 }
 
+TEST_F(HazardTest, AnEnemyThatStepsFromOneCarrierOntoAnotherRidesTheOther) {
+    const auto deck = [](std::string_view name, float x) {
+        return fmt::format(R"({{"name": "{}", "include": "Prefab/Hazard/Parts/Deck", "pos": [{}, 0, 10]}},)", name, x);
+    };
+    Build(Floor(0, 12) + deck("left", -1.5f) + deck("right", 1.5f), 5);
+    Enemy& rider = *enemies[0];
+    for (const float x : {-1.5f, 0.0f, 1.5f}) {
+        rider.Object().SetPosition({x, 0, 10});
+        Play("wait 0.1");
+    }
+    EXPECT_EQ(rider.Object().Parent(), Scene::Find("right"));
+    EXPECT_TRUE(rider.isOnBridge);
+}
+
 TEST_F(HazardTest, AnEnemySwungRoundTheShutDoorIsDefeated) {
     Build(Floor(0, 12, 8), 9);
     WakeEnemiesWithin(0);

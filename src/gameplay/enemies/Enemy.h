@@ -105,7 +105,8 @@ public:
 
     /// `volume` knocks it down, and slides it away at a speed that dies out from `force` over `time`.
     void HandleDown(engine::Collider& volume, float force, float time);
-    /// Shoves it: straight away from `volume` with `isUseBulletDir`, else roughly the way the player faces.
+    /// Shoves it: straight away from `volume` with `isUseBulletDir`, else roughly the way the player faces. A
+    /// knock-down's slide that is under way goes on, the shove's way and at its force.
     void HitBackSlope(const engine::SceneObject& volume, float force, bool isUseBulletDir);
     /// How many of the enemies it touches are inside a knock-down volume.
     int GetCurEnmeyDownCount() const;
@@ -166,7 +167,8 @@ private:
     bool isDownExit = true;                         ///< No knock-down volume holds it.
     engine::Ref<engine::Collider> downVolume;       ///< The last knock-down volume that it entered.
     std::vector<engine::Ref<Enemy>> triggerEnemys;  ///< The knocked enemies that it touches.
-    engine::Vec3 slideVelocity{};                   ///< At the beginning of a knock-down's slide.
+    float hitRate = 0;                              ///< The force of the last knock.
+    engine::Vec3 hitbackDir{};                      ///< The way of the last knock; a slide follows it as it changes.
 
     engine::Ref<engine::SceneObject> xifuParent;
     int enemySkillId = 0;

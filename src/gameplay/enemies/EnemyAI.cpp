@@ -155,8 +155,9 @@ void EnemyAI::StartMove() {
 }
 
 void EnemyAI::StopAIMove() {
-    // One that is still being born has no body yet, and must not be let into play.
-    if (unit && unit->IsStart()) unit->SetState(EnemyState::idle);
+    if (!unit) return;
+    if (unit->agent && unit->agent->IsEnabled()) unit->agent->isStopped = true;
+    unit->SetState(EnemyState::idle);
 }
 
 void EnemyAI::SetStateToCheck() {

@@ -56,8 +56,11 @@ void EnemyGenerator::DoBirthAnim(int index) const {
 }
 
 void EnemyGenerator::HandleEnemeyColliderEnable(int index, bool isEnable) const {
+    // A passed sub-level's enemies stay listed after they have gone back to the pool, and the next sub-level may have
+    // taken them again. Switched on, a released one would show in the pool, and a taken one would be woken or stilled
+    // for a sub-level that is not its own.
     for (Enemy* enemy : Enemies(index)) {
-        if (!enemy || enemy->IsDead() || enemy->levelIndex != index) continue;  // Released since it was listed.
+        if (!enemy || enemy->IsDead() || enemy->levelIndex != index) continue;
         enemy->Object().SetActive(true);
         enemy->EnableEnemy(isEnable);
     }

@@ -57,7 +57,7 @@ void Enemy::OnCollide(Collider& other) {
         if (volume->attackType == AttackType::disableAgent) TrapDisable();
         if (volume->attackType == AttackType::hitDown) HandleDown(other, volume->hitbackSpeed, volume->hitbackTime);
     }
-    if (Enemy* neighbour = other.Object().Get<Enemy>(); neighbour && neighbour->IsStart()) OnBumpedBy(*neighbour);
+    if (Enemy* neighbour = other.Object().Get<Enemy>(); neighbour && !neighbour->IsDead()) OnBumpedBy(*neighbour);
 }
 
 void Enemy::OnCollideEnd(Collider& other) {
@@ -74,7 +74,10 @@ void Enemy::OnVolumeLeft(const SceneObject& other) {
 
 /// A knock runs on through the crowd, without its clip.
 void Enemy::OnBumpedBy(Enemy& other) {
-    if (other.ai->isSafePause) ai->isSafePause = true;
+    if (other.ai && other.ai->isSafePause) ai->isSafePause = true;
+    // One that is out of play has no knock to pass on. Taking its `invalid` would switch off this one's checks, the
+    // fall among them, and it could no longer die.
+    if (other.state == EnemyState::invalid) return;
 
     const bool isEitherKnocked = !isDownExit || other.state == EnemyState::down || other.state == EnemyState::hitback;
     if (!isEitherKnocked && other.state != EnemyState::struggle) return;
@@ -94,21 +97,22 @@ void Enemy::HandleDown(Collider& volume, float force, float time) {
     downVolume = volume;
     if (state == EnemyState::down || state == EnemyState::hitback) return;
     StartKnock(EnemyState::down, GetAnimlength(EnemyClips::Down));
+    hitRate = force;
     if (force <= 0 || time <= 0) return;
 
-    slideVelocity = Normalized(KnockDirectionOf(Object())) * force;
+    hitbackDir = KnockDirectionOf(Object());
     Tweens::Cancel(hitdownBackTimer);
     hitdownBackTimer = Tweens::Value(1, 0, time, {this, &Enemy::Slide}).WithEase(Ease::InCubic).Id();
 }
 
-void Enemy::Slide(float share) { body->SetVelocity(slideVelocity * share); }
+/// Reads the last knock at every update, so that a shove takes the slide over.
+void Enemy::Slide(float share) { body->SetVelocity(Normalized(hitbackDir) * share * hitRate); }
 
 void Enemy::HitBackSlope(const SceneObject& volume, float force, bool isUseBulletDir) {
     StartKnock(EnemyState::hitback, GetAnimlength(EnemyClips::Down) - ShoveShortening);
-    // A slide sets the velocity in every frame, and would swallow the shove.
-    Tweens::Clear(hitdownBackTimer);
-    AddForce(isUseBulletDir ? Object().Position() - volume.Position() : KnockDirectionOf(Object()),
-             force * ShoveSpeedPerForce);
+    hitRate = force;
+    hitbackDir = isUseBulletDir ? Object().Position() - volume.Position() : KnockDirectionOf(Object());
+    AddForce(hitbackDir, hitRate * ShoveSpeedPerForce);
 }
 
 void Enemy::StartKnock(EnemyState knockedState, float seconds) {

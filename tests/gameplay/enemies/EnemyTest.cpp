@@ -122,10 +122,27 @@ TEST_F(EnemyTest, AKnockedEnemyStaysDownWhileTheVolumeHoldsIt) {
 
 TEST_F(EnemyTest, AShoveIsNotLostInAKnockDownsSlide) {
     const Enemy& enemy = SpawnOne("plain");
-    Volume("hitDown", PlaceOf(enemy));
-    Volume("brakStraight", PlaceOf(enemy));
-    RunSeconds(1);
-    EXPECT_GT(PlaceOf(enemy).z, 17.5f);
+    Volume("hitDown", PlaceOf(enemy));  // It slides the way the player faces, for half a second.
+    Volume("brakByDirection", PlaceOf(enemy) + Forward * 0.4f + Down * 0.4f);
+    EXPECT_THAT(enemy.body->Velocity(), IsNear(Forward * -10.0f, 0.3f)) << "the shove's way, at its force";
+    RunSeconds(0.45);
+    EXPECT_LT(Length(enemy.body->Velocity()), 0.5f) << "until the slide's time is up";
+}
+
+TEST_F(EnemyTest, AnEnemyOutOfPlayPassesOnItsWaitingButNotItsState) {
+    Enemy& knocked = Spawn(R"({"name": "plain", "pos": [0, 0, 12], "grid": {"count": [1, 1, 2], "step": 0.7}})");
+    Enemy& outOfPlay = *Enemies()[1];
+    outOfPlay.ActiveAI(false);
+    outOfPlay.ai->isSafePause = true;
+    knocked.ai->isSafePause = false;         // A pooled enemy keeps it from its last life.
+    Volume("hitDown", PlaceOf(knocked), 5);  // It slides into the other, and stays held.
+    RunSeconds(0.5);
+    EXPECT_TRUE(knocked.ai->isSafePause);
+    EXPECT_EQ(knocked.state, down);
+
+    knocked.Object().SetPosition({0, -2, 12});
+    RunSeconds(0.1);
+    EXPECT_TRUE(knocked.IsDead());
 }
 
 TEST_F(EnemyTest, GoingOverTheEdgeCountsOnceAndGivesEnergyOnlyInARun) {
@@ -140,6 +157,20 @@ TEST_F(EnemyTest, GoingOverTheEdgeCountsOnceAndGivesEnergyOnlyInARun) {
     DefeatEnemies();
     EXPECT_EQ(State()["kills"].Int(), 2);
     EXPECT_EQ(GameData::Singleton().energy, enemy.energy);
+}
+
+TEST_F(EnemyTest, SinkingBelowItsStandingHeightKillsFromJustOverFiveHundredths) {
+    Spawn(R"({"name": "plain", "pos": [-1, 0, 15], "grid": {"count": [2, 1, 1], "step": 2}})");
+    const std::vector<Ref<Enemy>> enemies = Enemies();
+    const std::pair<float, bool> cases[] = {{0.04f, false}, {0.06f, true}};  // How far it sinks, and whether it dies.
+    for (int i = 0; i < 2; ++i) {
+        const Enemy& enemy = *enemies[i];
+        ASSERT_TRUE(enemy.agent->IsEnabled()) << "its standing height is taken once it stands on the mesh";
+        enemy.body->SetKinematic(true);
+        enemy.Object().SetPosition(PlaceOf(enemy) + Down * cases[i].first);
+    }
+    RunSeconds(0.1);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(enemies[i]->IsDead(), cases[i].second) << cases[i].first;
 }
 
 TEST_F(EnemyTest, DeathsOnOneSpotShareAnEffect) {
@@ -166,6 +197,21 @@ TEST_F(EnemyTest, ASlimeSlowsThePlayerOnceAndOnlyWhileItLives) {
     EXPECT_EQ(ThePlayer().slowSpeed, 0);
 }
 
+TEST_F(EnemyTest, ItIsInReachOfTheWeaponsPointOnlyCloseInFront) {
+    const Enemy& enemy = SpawnOne("plain");
+    SceneObject& point = Make("{}");
+    point.SetRotation(AngleAxis(110, Up));
+    struct Case {
+        float distance, bearing;  // Of the enemy, from the point's facing; to its right above 0.
+        bool isInRange;
+    };
+    for (const auto& [distance, bearing, isInRange] :
+         {Case{1, -60, true}, {1, 55, true}, {1, 60, false}, {0.4f, 85, true}, {0.4f, 95, false}, {1.6f, 0, false}}) {
+        point.SetPosition(PlaceOf(enemy) - point.Rotation() * (AngleAxis(bearing, Up) * Forward) * distance);
+        EXPECT_EQ(enemy.IsInAttackRange(point), isInRange) << distance << " at " << bearing;
+    }
+}
+
 TEST_F(EnemyTest, SuctionHoldsNoMoreThanItsLimitAndLetsGoAgain) {
     WriteSave({{EventID::DataCurWeaponId, 4}, {EventID::DataCurLevel, 11}});
     Spawn(R"({"name": "plain", "pos": [0, 0, 15], "grid": {"count": [3, 1, 1], "step": 0.5}})");
@@ -180,6 +226,17 @@ TEST_F(EnemyTest, SuctionHoldsNoMoreThanItsLimitAndLetsGoAgain) {
     ThePlayer().ActiveXiFu(false);
     for (const Enemy* enemy : Enemies())
         EXPECT_TRUE(!enemy->isInXifu && enemy->Object().Parent() == enemy->originParent);
+}
+
+TEST_F(EnemyTest, WhenTheRunIsLostEveryEnemyStands) {
+    Spawn(R"({"name": "plain", "pos": [-1, 0, 12], "grid": {"count": [2, 1, 1], "step": 2}})");
+    const Enemy& chaser = *Enemies()[0];
+    Enemies()[1]->ActiveAI(false);
+    PutPlayer({0, 0, 7});
+    ASSERT_TRUE(RunUntil([&] { return chaser.agent->IsEnabled() && Length(chaser.agent->Velocity()) > 1; }, 1));
+
+    game.GameOver();
+    for (const Enemy* enemy : Enemies()) EXPECT_TRUE(enemy->state == idle && !enemy->agent->IsEnabled()) << enemy->id;
 }
 
 TEST_F(EnemyTest, APooledEnemyRemembersNothingOfItsLastLife) {

@@ -7,15 +7,15 @@ using namespace engine;
 TEST(KnockDirectionTest, ABlowIsBentTowardThePlayersFacing) {
     struct Case {
         float bearing, least, most;  // Of the enemy and of its flight, from the player's facing.
-        bool mayStray;
+        float sideShare;             // Of the blows on which the enemy is beyond the drawn limit, at the side.
     };
-    const Case cases[] = {
-        {15, 0, 0, false}, {30, -2, 2, false}, {-30, -2, 2, false}, {60, 14, 33, true}, {-60, -27, -8, true}};
+    const Case cases[] = {{15, 0, 0, 0},      {30, -2, 2, 0},  {-30, -2, 2, 0},  {40, -2, 13, 0.5f},
+                          {-40, -7, 7, 0.5f}, {60, 14, 33, 1}, {-60, -27, -8, 1}};
     const float facing = 110;
     const Pose player{{3, 0, 4}, AngleAxis(facing, Up)};
     const int blows = 1000;
 
-    for (const auto& [bearing, least, most, mayStray] : cases) {
+    for (const auto& [bearing, least, most, sideShare] : cases) {
         const Vec3 enemy = player.ToWorld(AngleAxis(bearing, Up) * Forward);
         int strays = 0;
         for (int blow = 0; blow < blows; ++blow) {
@@ -25,6 +25,7 @@ TEST(KnockDirectionTest, ABlowIsBentTowardThePlayersFacing) {
             else
                 ASSERT_NEAR(flight, (least + most) / 2, (most - least) / 2 + 0.01f) << bearing;
         }
-        EXPECT_NEAR(strays, mayStray ? blows / 10 : 0, mayStray ? 30 : 0) << bearing;
+        // One blow in ten at the side goes straight away from the player.
+        EXPECT_NEAR(strays, sideShare * blows / 10, sideShare > 0 ? 30 : 0) << bearing;
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Files.h"
 #include "gameplay/actors/PlayerAddProp.h"
 #include "gameplay/camera/CameraCtr.h"
+#include "gameplay/enemies/EnemyGenerator.h"
 #include "gameplay/flow/Launch.h"
 #include "gameplay/flow/LevelPassTrigger.h"
 #include "support/ArenaTest.h"
@@ -110,6 +111,26 @@ TEST_F(LevelFlowTest, AnAmbushSpawnsOnceAndCountsForItsOwnSubLevel) {
     EXPECT_TRUE(Enemies()[0]->IsStart());
     DefeatEnemies();
     EXPECT_FALSE(IsDoorShut());
+}
+
+TEST_F(LevelFlowTest, ALateWakingOfAPassedSubLevelLeavesItsReleasedAndReusedEnemiesAlone) {
+    AddZones();
+    AddZone("one", R"({"name": "plain", "pos": [0, 0, 15]})");
+    StartLevel("three,one");
+    const std::vector<Ref<Enemy>> passed = Enemies();
+    TouchMarker();
+    TouchPassCheck();  // With all three still standing, so that they go back to the pool.
+    RunSeconds(1);
+    ASSERT_EQ(game.curLevelIndex, 1);
+    ASSERT_EQ(Enemies().size(), 1);
+    Enemy& reused = *Enemies()[0];
+    ASSERT_THAT(passed, testing::Contains(&reused));
+    ASSERT_EQ(reused.state, Enemy::EnemyState::move);
+
+    EnemyGenerator::Singleton().HandleEnemeyColliderEnable(0, false);
+    EXPECT_EQ(reused.state, Enemy::EnemyState::move);
+    for (const Enemy* enemy : passed)
+        EXPECT_TRUE(enemy == &reused || !enemy->Object().IsActive()) << "one in the pool was switched on";
 }
 
 TEST_F(LevelFlowTest, ThePassTriggerMakesAnEnemyFromTheTemplateThatAPointNames) {
