@@ -1,6 +1,7 @@
 #include "data/player/GameData.h"
 #include "data/tables/GameDataManager.h"
 #include "support/ScreenTest.h"
+#include "support/Tables.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ struct WeaponOffer : ScreenTest {
 TEST_F(WeaponOffer, InTheNewFlowItIsGrantedAndTheWheelEquipsIt) {
     WinThePloughsLevel();
     EXPECT_FALSE(Sees("WeaponUnlockWindow/adBtn"));
-    GameDataManager::Instance().t_weaponContainer.list[Plough - 1].m_weight = 0;  // So luck cannot give it.
+    EditRow(GameDataManager::Instance().t_weaponContainer.list[Plough - 1]).m_weight = 0;  // So luck cannot give it.
     Play("tap WeaponUnlockWindow/nextBtn\nwait 3");
     EXPECT_TRUE(GameData::Singleton().IsUnlockWeapon(Plough));
     ASSERT_TRUE(IsShown("FruitWindow"));

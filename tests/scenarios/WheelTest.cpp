@@ -9,6 +9,7 @@
 #include "framework/ui/WindowMessages.h"
 #include "screens/wheel/FruitWindow.h"
 #include "support/GameTest.h"
+#include "support/Tables.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -152,7 +153,7 @@ TEST_F(WheelTest, LeftWhileItsPrizePopsInItLeavesNothingBehind) {
 TEST_F(WheelTest, WithNoWeaponOnOfferItCanBeClosedAndKeepsTheEquippedOne) {
     StartAtLevel(11);
     Play("wait 4");
-    for (auto& weapon : GameDataManager::Instance().t_weaponContainer.list) weapon.m_unlockLevel = 99;
+    for (const auto& weapon : GameDataManager::Instance().t_weaponContainer.list) EditRow(weapon).m_unlockLevel = 99;
     Play("tap MainWindow/main/fruitAdBtn\nwait 1");
     EXPECT_FALSE(Wheel().adBtn->IsOnScreen());
     Play("tap FruitWindow/Btn");

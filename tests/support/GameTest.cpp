@@ -46,9 +46,10 @@ Json GameTest::PlayEarlierRun(const std::string& script) {
     return Json::Parse(Split(Trimmed(result.out), '\n').back(), "state");
 }
 
-void GameTest::WriteSave(const std::map<int, int>& values) {
+void GameTest::WriteSave(const std::map<int, int>& values, const std::map<std::string, std::string>& texts) {
     Preferences::Open(folder);
     SaveDocument::Set("intData", values);
+    for (const auto& [key, text] : texts) SaveDocument::Set(key, text);
     ArchiveManager::Singleton().Save(GameData::userId);
     ArchiveManager::Singleton().Clear();
     Preferences::Close();

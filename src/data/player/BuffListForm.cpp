@@ -1,14 +1,10 @@
 #include "data/player/BuffListForm.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "gameplay/actors/BuffList.h"
 
 namespace {
-
-constexpr float LargestValue = 20;
-constexpr float LongestTime = 1e6f;
 
 /// Leaves `field` as it is when the member is absent; false when the member is no number that fits.
 template <class Number>
@@ -21,15 +17,14 @@ bool ReadMember(const nlohmann::json& item, const char* name, Number& field) {
 }
 
 std::optional<BuffItem> ReadItem(const nlohmann::json& item) {
+    if (!item.is_object() || !item.contains("type")) return {};
     BuffItem buff;
     int type = 0;
     const bool isRead = ReadMember(item, "value", buff.value) && ReadMember(item, "type", type) &&
                         ReadMember(item, "time", buff.time) && ReadMember(item, "endTime", buff.endTime) &&
                         ReadMember(item, "weight", buff.weight);
     buff.type = BuffType{type};
-    const bool isInReason = buff.value >= 0 && buff.value <= LargestValue && std::abs(buff.time) <= LongestTime;
-    if (!isRead || !isInReason || NameOf(buff.type).empty()) return {};
-    return buff;
+    return isRead ? std::optional(buff) : std::nullopt;
 }
 
 }  // namespace

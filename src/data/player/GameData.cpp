@@ -113,6 +113,7 @@ void GameData::ResetCombo() {
 void GameData::UpdateMaxCombo(int combo) { MaxValue(EventID::DataMaxCombo, combo); }
 
 void GameData::ResetOneGameData() {
+    // A combo still running when the last run ended would otherwise go on in this one and count as its best.
     comboCount = 0;
     oneGameMaxCombo = 0;
     SetValue(EventID::DataOneGameKillMonster, 0);

@@ -60,7 +60,8 @@ public:
     void SetGreenCoin(int value);
     int RemainFreeSpinCount() const { return remainFreeSpinCount; }
     void SetRemainFreeSpinCount(int value);
-    /// Gives the free spins back when the local date is not that of the last check.
+    /// Gives the free spins back when the local date is not that of the last check, also taken locally, so that they
+    /// come back at the player's own midnight.
     void UpdateFreeSpinData();
 
     int freeSpinCoinPool = 0;  ///< Green coins that free spins may still pay out.

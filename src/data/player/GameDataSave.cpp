@@ -65,6 +65,8 @@ void GameData::Load() {
 }
 
 void GameData::LoadFreeSpins() {
+    // Read here alone: a later check keeps what is in memory, or it would give back what was spent since the last save.
+    // The time of the last check is saved, so that a day that turns while the game is closed counts.
     freeSpinCoinPool = GetInt(SaveKey::CoinPool, maxSpinCoinCount);
     remainFreeSpinCount = GetInt(SaveKey::FreeSpins, maxFreeSpinCount);
     stringdata[EventID::DataLoginTime] = GetString(SaveKey::FreeSpinCheckTime, "");

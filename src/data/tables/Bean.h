@@ -19,7 +19,18 @@ struct PropValue {
     std::vector<std::string> value;
 };
 
+/// What every row is made of. A row belongs to its table and readers point at it, so copying one does not compile; only
+/// the loader moves a row, into its table.
+struct TableRow {
+    TableRow() = default;
+    TableRow(const TableRow&) = delete;
+    TableRow& operator=(const TableRow&) = delete;
+    TableRow(TableRow&&) = default;
+    TableRow& operator=(TableRow&&) = default;
+};
+
 /// The pattern of every table's row: a `Table` key, one field for each column, and `Columns`, which names them in file
 /// order. The loader and the packer both work from that one list.
 template <class Row>
-concept Bean = std::convertible_to<decltype(Row::Table), TableKey> && std::same_as<decltype(Row::m_t_id), int>;
+concept Bean = std::derived_from<Row, TableRow> && std::convertible_to<decltype(Row::Table), TableKey> &&
+    std::same_as<decltype(Row::m_t_id), int>;

@@ -42,22 +42,26 @@ public:
     const std::deque<Row>& getList() const { return list; }
     const std::map<int, const Row*>& getMap() const { return map; }
 
-    std::deque<Row> list;           ///< In file order.
-    std::map<int, const Row*> map;  ///< The first row of each id.
+    // Readers see the rows as they were loaded; only the loader changes them.
+    const std::deque<Row>& list = rows;           ///< In file order.
+    const std::map<int, const Row*>& map = byId;  ///< The first row of each id.
 
 private:
     void Clear() override {
-        map.clear();
+        byId.clear();
         // Moving a deque moves none of its rows, and a deque of them never moves one either.
-        if (!list.empty()) replaced.push_back(std::exchange(list, {}));
+        if (!rows.empty()) replaced.push_back(std::exchange(rows, {}));
     }
 
     void LoadRow(DataInputStream& dis) override {
         Row read;
         LoadData(read, dis);
-        const Row& row = list.emplace_back(std::move(read));
-        if (!map.emplace(row.m_t_id, &row).second) FailOnSameKey(row.m_t_id);
+        const Row& row = rows.emplace_back(std::move(read));
+        if (!byId.emplace(row.m_t_id, &row).second) FailOnSameKey(row.m_t_id);
     }
+
+    std::deque<Row> rows;
+    std::map<int, const Row*> byId;
 
     std::deque<std::deque<Row>> replaced;  ///< The rows of earlier loads.
 };

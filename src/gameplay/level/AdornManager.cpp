@@ -1,5 +1,7 @@
 #include "gameplay/level/AdornManager.h"
 
+#include <algorithm>
+
 #include "data/tables/GameDataManager.h"
 #include "data/tags/DataComponent.h"
 #include "engine/core/Random.h"
@@ -20,8 +22,8 @@ bool IsBlocked(const SceneObject& point, const t_adornBean& adorn) {
 }  // namespace
 
 void AdornManager::Init() {
-    const auto& rows = GameDataManager::Instance().t_adornContainer.list;
-    list.assign(rows.begin(), rows.end());
+    list.clear();
+    for (const Row& row : GameDataManager::Instance().t_adornContainer.list) list.push_back(&row);
 }
 
 void AdornManager::UpdateAdorns(int) { Init(); }
@@ -68,11 +70,10 @@ const t_adornBean* AdornManager::GetAdornbean(int id) const {
 }
 
 const t_adornBean* AdornManager::GetAdornbean(std::string_view name) const {
-    for (const Row& row : list)
-        if (row.m_name == name) return &row;
-    return nullptr;
+    const auto found = std::ranges::find(list, name, &Row::m_name);
+    return found == list.end() ? nullptr : *found;
 }
 
 const t_adornBean* AdornManager::GetRandomAdorn() const {
-    return list.empty() ? nullptr : &list[Random().Int(0, static_cast<int>(list.size()))];
+    return list.empty() ? nullptr : list[Random().Int(0, static_cast<int>(list.size()))];
 }

@@ -33,7 +33,7 @@ public:
 private:
     bool Record(engine::SceneObject* root);
 
-    std::vector<Row> list;
+    std::vector<const Row*> list;  ///< The rows of the `adorn` table.
     std::vector<engine::Ref<engine::SceneObject>> adorns;
     std::map<int, engine::Ref<engine::SceneObject>> adornRootDict;
 };

@@ -17,9 +17,8 @@ constexpr int LastLevelInOrder = 30;  ///< Later levels draw their theme.
 
 void RandomEnvColor::GenEvnColorBean(int level) {
     const int row = (std::max(level, 1) - 1) / LevelsInTheme + 1;
-    const t_envColorBean* theme =
+    curEnvColorCfg =
         level > LastLevelInOrder ? GenRandomEnvColor() : GameDataManager::Instance().t_envColorContainer.GetBean(row);
-    curEnvColorCfg = theme ? std::optional(*theme) : std::nullopt;
     SetEvnColor();
 }
 

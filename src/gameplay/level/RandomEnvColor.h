@@ -1,14 +1,12 @@
 #pragma once
 
-#include <optional>
-
 #include "data/tables/beans/t_envColorBean.h"
 
 /// The colour theme of the level: its sky and fog, and the materials that ground and lava take when it is announced.
 class RandomEnvColor {
 public:
-    /// Nothing before the first choice, and when the table lacks the row.
-    static inline std::optional<t_envColorBean> curEnvColorCfg;
+    /// A row of the `envColor` table; nothing before the first choice, and when the table lacks the row.
+    static inline const t_envColorBean* curEnvColorCfg = nullptr;
 
     /// Chooses the theme of a level and applies it.
     static void GenEvnColorBean(int level);

@@ -12,8 +12,8 @@ void ThemedMesh::Describe(Fields& fields) { fields("render", render); }
 ThemedMesh::MaterialAsset ThemedMesh::Load(const std::string& name) { return Assets::TryLoad<Material>("Mat/" + name); }
 
 ThemedMesh::MaterialAsset ThemedMesh::Themed(std::string t_envColorBean::*column, const std::string& fallback) {
-    const auto& theme = RandomEnvColor::curEnvColorCfg;
-    return Load(theme ? (*theme).*column : fallback);
+    const t_envColorBean* theme = RandomEnvColor::curEnvColorCfg;
+    return Load(theme ? theme->*column : fallback);
 }
 
 void ThemedMesh::OnStart() {

@@ -25,6 +25,15 @@ std::string IconOf(BuffType type) {
     return UIManager::Singleton().GetItemUrl("Main", fmt::format("btn_buff_{}", static_cast<int>(type)));
 }
 
+/// The running buffs that the list shows. One of a kind that this version does not know has no icon and no effect, so
+/// it is left out; the save keeps it until a start finds it ended.
+std::vector<BuffType> ShownBuffs() {
+    std::vector<BuffType> shown;
+    for (const BuffItem& buff : Buffs().items)
+        if (!NameOf(buff.type).empty()) shown.push_back(buff.type);
+    return shown;
+}
+
 /// Shows the time a buff has left, and ends the buff when that is none. False once there is nothing more to count.
 /// The wall clock is read each time, since it runs on while the game stands still.
 bool CountDown(BuffType type, ui::Label& timeTxt) {
@@ -88,13 +97,13 @@ void MainWindow::HideBuff() {
 }
 
 void MainWindow::UpdateBuffList() {
-    const int count = static_cast<int>(Buffs().items.size());
+    const int count = static_cast<int>(ShownBuffs().size());
     Log::Error("---------------------- count;{}", count);
     uis.buffList->SetItemCount(count);
 }
 
 void MainWindow::onBuffRender(int index, Panel& row) {
-    const BuffType type = Buffs().items.at(index).type;
+    const BuffType type = ShownBuffs().at(index);
     const UIExport_BuffItemByName item(&row);
     item.iconLoader->SetUrl(IconOf(type));
     row.CancelTweens();

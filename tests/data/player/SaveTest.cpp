@@ -38,7 +38,8 @@ TEST_F(SaveTest, ADocumentWrittenByHandLoadsAndIsWrittenBackInTheSameForm) {
         R"({"key":"unlockWeapoin","value":"1,1|2,1|4,2|"},{"key":"notUnlockWeaponLevel","value":"3,15|"},)"
         R"({"key":"unlockSkin","value":"2,1|3,1|"},{"key":"unlockMotion","value":"1,1|"},)"
         R"({"key":"buffs","value":"{\"items\":[{\"value\":1.5,\"type\":2,\"time\":60.0,)"
-        R"(\"endTime\":135391824300000001,\"weight\":10}]}"},)"
+        R"(\"endTime\":135391824300000001,\"weight\":10},{\"value\":25.0,\"type\":9,\"time\":1.5e+06,)"
+        R"(\"endTime\":135391824300000001,\"weight\":3}]}"},)"
         R"({"key":"remainFreeSpinCount","value":"2"},{"key":"freeSpinCoinPool","value":"-4"},)";
     StartWith(entries + R"({"key":"saveTime","value":"1"}]})");
 
@@ -78,10 +79,13 @@ TEST_F(SaveTest, ADocumentThatDoesNotParseOutlivesTheNextSave) {
 }
 
 TEST_F(SaveTest, WhatDoesNotDecodeIsSkippedAndTheRestLoads) {
-    ASSERT_TRUE(ArchiveManager::Singleton().parseData(R"({"list":[
+    ASSERT_TRUE(ArchiveManager::Singleton().parseData(
+        R"({"list":[
         {"key":"map","value":"5,5|"}, {"value":"no key"}, {"key":"empty","value":null}, {"key":"word","value":"x"},
         {"key":"map","value":"1,5|2|x,1|3,4294967296||4,-7,9|1,6|"}, {"key":"list","value":"1||x|3|"},
-        {"key":"buffs","value":"{\"items\":[7,{\"type\":9},{\"type\":2,\"value\":1e30},{\"type\":1,\"time\":\"x\"},{\"type\":3},{\"type\":3}]}"}
+        {"key":"buffs","value":"{\"items\":[7,{\"value\":1},{\"type\":9,\"value\":-3},{\"type\":2,\"value\":1e30,)"
+        R"(\"time\":-5e8},{\"type\":1,\"time\":\"x\"},{\"type\":4,\"weight\":1e10},)"
+        R"({\"type\":3},{\"type\":3},{\"type\":9}]}"}
     ]})"));
 
     EXPECT_THAT(GameData::GetIntMap("map"), ElementsAre(Pair(1, 6), Pair(4, -7)));
@@ -94,7 +98,8 @@ TEST_F(SaveTest, WhatDoesNotDecodeIsSkippedAndTheRestLoads) {
     EXPECT_THAT(GameData::Get<BuffList>("word").items, ElementsAre());
 
     const auto buffs = GameData::Get<BuffList>("buffs");
-    EXPECT_THAT(buffs.items, ElementsAre(testing::Field(&BuffItem::type, BuffType::zoomIn)));
+    const auto typed = [](BuffType type) { return testing::Field(&BuffItem::type, type); };
+    EXPECT_THAT(buffs.items, ElementsAre(typed(BuffType{9}), typed(BuffType::speedup), typed(BuffType::zoomIn)));
     GameData::Set("records", std::map<int, BuffList>{{4, buffs}});
     EXPECT_THAT(GameData::GetString("records", ""), testing::StartsWith(R"(4&{"items":[{)"));
     EXPECT_TRUE(GameData::GetMap<BuffList>("records").at(4).ContainBuff(BuffType::zoomIn));

@@ -9,6 +9,7 @@
 #include "gameplay/actors/FollowTarget.h"
 #include "gameplay/actors/SkillEftHideOnDisappear.h"
 #include "support/FightTest.h"
+#include "support/Tables.h"
 
 using namespace engine;
 
@@ -106,7 +107,7 @@ TEST_F(WeaponTest, TheSwingKeepsAnEnlargedWeaponsSize) {
 
 TEST_F(WeaponTest, ASwingEndsWithTheModelWhereItsRowHangsIt) {
     Game();
-    GameDataManager::Instance().t_weaponContainer.list[Saw - 1].m_hangPos = "0";
+    EditRow(GameDataManager::Instance().t_weaponContainer.list[Saw - 1]).m_hangPos = "0";
     Enter({.weapon = Saw});
     FireUltimate();
     RunSeconds(0.3);

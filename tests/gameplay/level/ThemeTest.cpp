@@ -43,6 +43,9 @@ TEST_F(ThemeTest, TheLevelChoosesTheThemeAndEverythingRepaints) {
          {std::pair{10, "01"}, {11, "02"}, {20, "02"}, {21, "03"}, {30, "03"}, {1, "01"}}) {
         RandomEnvColor::GenEvnColorBean(level);
         const std::string number = theme;
+        EXPECT_EQ(RandomEnvColor::curEnvColorCfg,
+                  GameDataManager::Instance().t_envColorContainer.GetBean(std::stoi(number)))
+            << "the table's own row";
         EXPECT_THAT(ground, ElementsAre(Mat("dimian_" + number), Mat("cedimian_" + number))) << level;
         EXPECT_THAT(rock, ElementsAre(Mat("cedimian_" + number)));
         EXPECT_THAT(lava, ElementsAre(Mat("rongyan_" + number)));

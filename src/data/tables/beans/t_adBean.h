@@ -3,7 +3,7 @@
 #include "data/tables/Bean.h"
 
 /// An ad placement, which the screens ask for by row id.
-struct t_adBean {
+struct t_adBean : TableRow {
     static constexpr TableKey Table{"ad", 0x716C7EDD};
 
     int m_t_id = 0;

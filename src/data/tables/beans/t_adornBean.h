@@ -3,7 +3,7 @@
 #include "data/tables/Bean.h"
 
 /// A decoration that can stand on a level node.
-struct t_adornBean {
+struct t_adornBean : TableRow {
     static constexpr TableKey Table{"adorn", 0x40C4A0FA};
 
     int m_t_id = 0;

@@ -3,7 +3,7 @@
 #include "data/tables/Bean.h"
 
 /// A single tuning value. `ConfigID` names the rows.
-struct t_anythingBean {
+struct t_anythingBean : TableRow {
     static constexpr TableKey Table{"anything", 0x75053C4B};
 
     int m_t_id = 0;

@@ -3,7 +3,7 @@
 #include "data/tables/Bean.h"
 
 /// An effect that can be played by id.
-struct t_eftBean {
+struct t_eftBean : TableRow {
     static constexpr TableKey Table{"eft", 0x11C60B15};
 
     int m_t_id = 0;

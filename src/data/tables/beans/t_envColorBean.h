@@ -3,7 +3,7 @@
 #include "data/tables/Bean.h"
 
 /// A colour theme. Its materials are named under "Mat/".
-struct t_envColorBean {
+struct t_envColorBean : TableRow {
     static constexpr TableKey Table{"envColor", 0x4D730817};
 
     int m_t_id = 0;

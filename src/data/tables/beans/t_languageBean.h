@@ -3,7 +3,7 @@
 #include "data/tables/Bean.h"
 
 /// A text in English and in Chinese.
-struct t_languageBean {
+struct t_languageBean : TableRow {
     static constexpr TableKey Table{"language", 0x27F14135};
 
     int m_t_id = 0;

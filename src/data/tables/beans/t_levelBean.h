@@ -3,7 +3,7 @@
 #include "data/tables/Bean.h"
 
 /// A hand-made level; its id is the level number.
-struct t_levelBean {
+struct t_levelBean : TableRow {
     static constexpr TableKey Table{"level", 0x2F31B848};
 
     int m_t_id = 0;

@@ -3,7 +3,7 @@
 #include "data/tables/Bean.h"
 
 /// An enemy. Part of the format; enemies take their tuning from their templates.
-struct t_monsterBean {
+struct t_monsterBean : TableRow {
     static constexpr TableKey Table{"monster", 0x42EAA13F};
 
     int m_t_id = 0;

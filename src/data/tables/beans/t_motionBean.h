@@ -3,7 +3,7 @@
 #include "data/tables/Bean.h"
 
 /// A victory motion that the shop sells.
-struct t_motionBean {
+struct t_motionBean : TableRow {
     static constexpr TableKey Table{"motion", 0x7E7D1433};
 
     int m_t_id = 0;

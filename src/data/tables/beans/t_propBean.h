@@ -3,7 +3,7 @@
 #include "data/tables/Bean.h"
 
 /// An item. Part of the format; the game has no use for it.
-struct t_propBean {
+struct t_propBean : TableRow {
     static constexpr TableKey Table{"prop", 0x713F45A6};
 
     int m_t_id = 0;

@@ -3,7 +3,7 @@
 #include "data/tables/Bean.h"
 
 /// A weapon skill. Times are seconds.
-struct t_skillBean {
+struct t_skillBean : TableRow {
     static constexpr TableKey Table{"skill", 0x767AB534};
 
     int m_t_id = 0;

@@ -3,7 +3,7 @@
 #include "data/tables/Bean.h"
 
 /// A look for the player that the shop sells.
-struct t_skinBean {
+struct t_skinBean : TableRow {
     static constexpr TableKey Table{"skin", 0x4DFA9C60};
 
     int m_t_id = 0;

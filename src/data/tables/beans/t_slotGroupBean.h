@@ -3,7 +3,7 @@
 #include "data/tables/Bean.h"
 
 /// A set-up of the slot machine.
-struct t_slotGroupBean {
+struct t_slotGroupBean : TableRow {
     static constexpr TableKey Table{"slotGroup", 0x6CF82C5B};
 
     int m_t_id = 0;

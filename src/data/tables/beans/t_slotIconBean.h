@@ -3,7 +3,7 @@
 #include "data/tables/Bean.h"
 
 /// A symbol on the reels of the slot machine.
-struct t_slotIconBean {
+struct t_slotIconBean : TableRow {
     static constexpr TableKey Table{"slotIcon", 0x7A83BCB8};
 
     int m_t_id = 0;

@@ -3,7 +3,7 @@
 #include "data/tables/Bean.h"
 
 /// The prize of one outcome of the slot machine.
-struct t_slotRewardBean {
+struct t_slotRewardBean : TableRow {
     static constexpr TableKey Table{"slotReward", 0x77903202};
 
     int m_t_id = 0;

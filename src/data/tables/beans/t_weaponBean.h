@@ -3,7 +3,7 @@
 #include "data/tables/Bean.h"
 
 /// A weapon. The order of the rows is the order of unlocking.
-struct t_weaponBean {
+struct t_weaponBean : TableRow {
     static constexpr TableKey Table{"weapon", 0x0C0AB2E1};
 
     int m_t_id = 0;

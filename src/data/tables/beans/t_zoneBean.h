@@ -3,7 +3,7 @@
 #include "data/tables/Bean.h"
 
 /// A sub-level that generated levels can draw.
-struct t_zoneBean {
+struct t_zoneBean : TableRow {
     static constexpr TableKey Table{"zone", 0x438B9673};
 
     int m_t_id = 0;
