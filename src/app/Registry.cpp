@@ -5,6 +5,7 @@
 #include "engine/scene/ComponentTypes.h"
 #include "framework/ads/EditorAdManager.h"
 #include "framework/ads/MediationManager.h"
+#include "framework/resources/bundles/ShaderList.h"
 #include "framework/tuning/DebugTool.h"
 #include "framework/ui/CSWindowRegister.h"
 #include "framework/ui/CommonWindow.h"
@@ -49,6 +50,7 @@
 #include "gameplay/flow/BridgeMono.h"
 #include "gameplay/flow/EndDoorMono.h"
 #include "gameplay/flow/Launch.h"
+#include "gameplay/flow/Level.h"
 #include "gameplay/flow/LevelGoldMono.h"
 #include "gameplay/flow/LevelPassTrigger.h"
 #include "gameplay/flow/StartDoorMono.h"
@@ -97,13 +99,13 @@ void RegisterGameTypes() {
     using engine::ComponentTypes::Register;
 
     // framework
-    Register<DebugTool, EditorAdManager, MediationManager, UIEffectAutoDestory>();
+    Register<DebugTool, EditorAdManager, MediationManager, ShaderList, UIEffectAutoDestory>();
 
     // data
     Register<Config, DataComponent>();
 
     // gameplay/flow
-    Register<BridgeMono, EndDoorMono, Launch, LevelGoldMono, LevelPassTrigger, StartDoorMono>();
+    Register<BridgeMono, EndDoorMono, Launch, Level, LevelGoldMono, LevelPassTrigger, StartDoorMono>();
 
     // gameplay/level
     Register<DeadTrigger, HandleDeadUITrigger, FallEnemyGround, NoGroundTag, SafeAreaTrigger, TriggerAgent>();

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/device/Browser.h"
 #include "engine/sdk/AdStandIn.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
 #include "engine/ui/Packages.h"
@@ -16,6 +17,7 @@
 #include "support/Tables.h"
 
 using namespace engine;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 
@@ -63,11 +65,22 @@ protected:
 
     static std::string Symbol(const char* name) { return ui::Packages::ItemUrl("Slot", name); }
 
+    /// What the labels of a part of the screen read.
+    static std::vector<std::string> TextsIn(const ui::Object& part) {
+        if (const auto* label = dynamic_cast<const ui::Label*>(&part)) return {label->Text()};
+        std::vector<std::string> texts;
+        if (const auto* panel = dynamic_cast<const ui::Panel*>(&part))
+            for (int i = 0; i < panel->ChildCount(); ++i)
+                std::ranges::copy(TextsIn(panel->ChildAt(i)), back_inserter(texts));
+        return texts;
+    }
+
     GameData& data = GameData::Singleton();
 };
 
 TEST_F(SlotTest, ThePayRowShowsWhatIsPaidAtAnyFrameRate) {
     OpenWithCoins(20);
+    EXPECT_THAT(TextsIn(*Machine().spinBtn), Contains(std::to_string(Cost)));
     for (const double frameRate : {60, 144, 30, 10}) {
         for (const auto& [tier, symbol, prize] : {std::tuple{1, "cherry", 1}, {2, "bell", 5}, {3, "seven", 10}}) {
             const int coins = data.GreenCoin();
@@ -79,10 +92,30 @@ TEST_F(SlotTest, ThePayRowShowsWhatIsPaidAtAnyFrameRate) {
             EXPECT_EQ(data.GreenCoin(), coins - Cost + prize);
             EXPECT_EQ(data.freeSpinCoinPool, pool + Cost - prize);
             EXPECT_EQ(Machine().coinBtn->Title(), std::to_string(data.GreenCoin()));
-            EXPECT_EQ(Screen().info.root->Find<ui::Label>(fmt::format("prize{}/countTxt", tier))->Text(),
-                      std::to_string(prize));
+            EXPECT_THAT(TextsIn(*Screen().info.root), Contains(std::to_string(prize)));
         }
     }
+}
+
+TEST_F(SlotTest, TheShowerBurstsFromTheMiddleOfThePayRowAndLandsOnTheBalance) {
+    constexpr double FrameRate = 600;  // So that a coin is seen close to where it set off and where it arrived.
+    OpenWithCoins(10);
+    ui::Panel& window = *Screen().root;
+    const int before = window.ChildCount();
+    Spin(3);
+    for (int frame = 0; frame < 5 * FrameRate && window.ChildCount() == before; ++frame)
+        Engine::RunFrame(1 / FrameRate);
+    ASSERT_GT(window.ChildCount(), before);
+    EXPECT_LT(Distance(window.ChildAt(before).GlobalCenter(), Machine().slotBgImage->LocalToGlobal({0, 0})), 0.25f);
+
+    Play("wait 0.2");
+    ASSERT_EQ(window.ChildCount(), before + 20);
+    const Ref<ui::Object> last = window.ChildAt(before + 19);
+    Vec2 lastSeen{};
+    for (int frame = 0; last && frame < 3 * FrameRate; ++frame, Engine::RunFrame(1 / FrameRate))
+        lastSeen = last->GlobalCenter();
+    EXPECT_FALSE(last);
+    EXPECT_LT(Distance(lastSeen, Machine().coinBtn->Find("n0")->LocalToGlobal({0, 0})), 4);
 }
 
 TEST_F(SlotTest, AForcedTierWithoutAPrizeShowsItsSymbolAndPaysNothing) {

@@ -29,7 +29,7 @@ TEST_P(DamagedPackage, StopsTheOpeningOfItsScreenWithTheFileAndThePart) {
 
 INSTANTIATE_TEST_SUITE_P(
     , DamagedPackage,
-    testing::Values(Damage{"UI/Slot/SlotScroll.json", R"("coinName": "n0")", R"("coinName": "n9")", "SlotWindow",
+    testing::Values(Damage{"UI/Slot/SlotScroll.json", R"("name": "n0")", R"("name": "n9")", "SlotWindow",
                            R"(UI/Base/Counter.json: "n0" is missing)"},
                     Damage{"UI/Slot/SlotColumn.json", R"("name": "columnList")", R"("name": "reel")", "SlotWindow",
                            R"(UI/Slot/SlotColumn.json: "columnList" is missing)"},

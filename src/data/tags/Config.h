@@ -17,11 +17,18 @@ public:
     };
 
     std::vector<ColorPair> colorPairs;
+    // Scenes carry these; nothing reads them.
+    engine::Vec3 minScale{1, 1, 1};
+    engine::Vec3 maxScale{2.5f, 2.5f, 1};
+    float scaleFactor = 0.083333f;
     bool UseAd = true;  ///< Off chooses the offline ad service.
 
     static Config* Instance() { return instance; }
 
-    void Describe(engine::Fields& fields) override { fields("colorPairs", colorPairs)("UseAd", UseAd); }
+    void Describe(engine::Fields& fields) override {
+        fields("colorPairs", colorPairs)("minScale", minScale)("maxScale", maxScale)("scaleFactor", scaleFactor);
+        fields("UseAd", UseAd);
+    }
 
     /// Numbers the pairs 2, 4, 8 and so on.
     void Init();

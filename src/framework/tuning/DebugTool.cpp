@@ -24,6 +24,9 @@ void DebugTool::Describe(Fields& fields) {
     fields("maxEnemyCount", maxEnemyCount)("fallDownSpeed", fallDownSpeed);
     fields.NumberText<float>("turnMin", turnMin).NumberText<float>("turnMax", turnMax);
     fields.NumberText<int>("turnAccelerate", turnAccelerate);
+    fields("IsCloseGuide", IsCloseGuide)("startLevel", startLevel)("Money", Money)("IsTestClick", IsTestClick);
+    fields("VersionChecker", VersionChecker)("joyRate", joyRate)("interval", interval)("curTime", curTime);
+    fields("longPressCount", longPressCount);
 }
 
 void DebugTool::OnCreate() {

@@ -20,6 +20,14 @@ public:
     int maxEnemyCount = 200;
     float fallDownSpeed = 5;  ///< Of a falling enemy.
 
+    // Settings that scenes may carry and nothing reads any more.
+    bool IsCloseGuide = false;
+    int startLevel = 1;
+    float Money = 1.5f;
+    bool IsTestClick = false;
+    bool VersionChecker = true;
+    std::string joyRate = "30";
+
     // A new save.
     int Diamond = 900000;  ///< Its gold.
     int weaponId = 2;
@@ -51,4 +59,7 @@ private:
 
     int mSlotBtnType = 1;
     int longPressCount = 0;
+    // Kept from scenes, read by nothing.
+    float interval = 5;
+    float curTime = 0;
 };

@@ -8,14 +8,18 @@
 using namespace engine;
 
 void BodyMove::Describe(Fields& fields) {
-    fields("speed", speed)("powCount", powCount)("turnMin", turnMin)("turnMax", turnMax);
-    fields("groundNormal", groundNormal)("m_JumpPower", m_JumpPower);
+    fields("speed", speed)("isFixedUpdate", isFixedUpdate)("powCount", powCount)("turnMin", turnMin)("turnMax",
+                                                                                                     turnMax);
+    fields("moveState", moveStateClip)("groundNormal", groundNormal)("isGround", isGround);
+    fields("isCrouching", isCrouching)("isJumping", isJumping)("m_JumpPower", m_JumpPower);
 }
 
 void BodyMove::InitComp() {
     body = Object().GetInChildren<RigidBody>();
     anim = Object().GetInChildren<Animation>();
     if (!anim) animator = Object().GetInChildren<Animator>();
+    moveState = anim && !moveStateClip.empty() ? anim->State(moveStateClip) : nullptr;
+    if (!moveState && !moveStateClip.empty()) Log::Problem("{}: there is no clip \"{}\"", Object().name, moveStateClip);
 }
 
 void BodyMove::Move(Vec3 direction, bool /*crouch*/, bool /*jump*/) {

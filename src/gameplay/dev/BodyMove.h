@@ -7,6 +7,7 @@
 class BodyMove : public engine::Component {
 public:
     float speed = 10;
+    bool isFixedUpdate = false;
     int powCount = 7;
     float turnMin = 5;   ///< The turn rate for a reversal.
     float turnMax = 50;  ///< The turn rate for a small correction.
@@ -27,6 +28,10 @@ private:
     engine::Ref<engine::RigidBody> body;
     engine::Ref<engine::Animation> anim;
     engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::AnimationState> moveState;
+    std::string moveStateClip;  ///< How content names `moveState`: a clip of `anim`, found when it starts.
     engine::Vec3 groundNormal = engine::Up;
     bool isGround = false;
+    bool isCrouching = false;
+    bool isJumping = false;
 };

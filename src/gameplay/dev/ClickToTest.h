@@ -1,19 +1,27 @@
 #pragma once
 
 #include "engine/input/Input.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "framework/tuning/BaseMono.h"
+#include "gameplay/enemies/Enemy.h"
 
-/// For developer scenes: shakes an object at every click, as a collapsing floor shakes.
+/// For developer scenes: shakes an object at every click, as a collapsing floor shakes. Only `moveTs` and the last
+/// three numbers are read.
 class ClickToTest final : public BaseMono {
 public:
+    bool isTest = false;
+    float time = 0.3f;
+    float angle = 5;
     int count = 1;
     float dis = 0.15f;
     float movetime = 0.15f;
 
     void Describe(engine::Fields& fields) override {
-        fields("moveTs", moveTs)("count", count)("dis", dis)("movetime", movetime);
+        fields("enemy", enemy)("surface", surface)("m_HitInfo", m_HitInfo)("ts", ts)("moveTs", moveTs);
+        fields("isTest", isTest)("time", time)("angle", angle)("count", count)("dis", dis)("movetime", movetime);
     }
 
 private:
@@ -24,5 +32,9 @@ private:
             .Repeat(count);
     }
 
+    engine::Ref<Enemy> enemy;
+    engine::Ref<engine::NavSurface> surface;
+    engine::RayHit m_HitInfo;
+    engine::Ref<engine::SceneObject> ts;
     engine::Ref<engine::SceneObject> moveTs;
 };

@@ -3,13 +3,14 @@
 #include "engine/core/Clock.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/SceneObject.h"
+#include "gameplay/enemies/Enemy.h"
 
 /// For developer scenes: watches a navigation agent.
 class TestPath final : public engine::Component {
 public:
     float time = 1;  ///< Seconds into a round of three.
 
-    void Describe(engine::Fields& fields) override { fields("agent", agent)("time", time); }
+    void Describe(engine::Fields& fields) override { fields("enemy", enemy)("agent", agent)("time", time); }
 
     bool IsMoving() const {
         return agent && agent->IsEnabled() &&
@@ -23,5 +24,6 @@ private:
         if (time >= 3) time = 0;
     }
 
+    engine::Ref<Enemy> enemy;  ///< Nothing reads it.
     engine::Ref<engine::NavAgent> agent;
 };

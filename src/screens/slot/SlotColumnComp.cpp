@@ -63,6 +63,7 @@ float SlotColumnComp::ScrollRows(int rows) {
 }
 
 void SlotColumnComp::StartRoll() {
+    for (SlotItemComp& cell : items) cell.isResult = false;
     if (cfg.startBack <= 0) {
         LoopMove();
         return;

@@ -47,7 +47,10 @@ private:
     void HandleStartData();
     void onRenderItem(int index, engine::ui::Panel& row);
     void StopTest(int index);
-    void HandleEndItemData(SlotItemComp& cell, int row) const { onResultData(zhouIndex, cell, row); }
+    void HandleEndItemData(SlotItemComp& cell, int row) const {
+        cell.isResult = true;
+        onResultData(zhouIndex, cell, row);
+    }
     void HandleStopData();
     float RowPitch() const { return itemHeight + list->LineGap(); }
     engine::Tween& ScrollTo(float position, float seconds);

@@ -8,9 +8,11 @@ enum class SlotType { line = 1, eliminate = 2 };
 struct SlotConfig {
     std::string package = "Slot";
     SlotType type{};
+    int showIndex = 0;
     int speedUpType = 0;
     float animTime = 3.5f;
     float startBack = 0.8f;  ///< How far a reel winds up, in rows.
+    float endBack = 0.8f;    ///< The stop has a back ease of its own instead.
     int moveDir = -1;        ///< The sign of the change of the scroll position while a reel rolls.
 
     bool IsMoveToDown() const { return moveDir < 0; }

@@ -12,6 +12,8 @@ public:
     /// `id` also goes into the component's user data, by which a reel knows its recycled cells.
     SlotItemComp(engine::ui::Panel& component, int id, std::string package);
 
+    bool isResult = false;  ///< It came into view after its reel's stop, so it shows the result.
+
     void SetIcon(std::string_view iconPackage, std::string_view name);
 
     /// Plays a frame animation over the icon; it shows only with a `loopCount` above 0.

@@ -37,4 +37,5 @@ private:
     SlotTableState state = SlotTableState::ready;
     std::deque<SlotColumnComp> items;
     engine::Action onAllEnd;
+    engine::Delegate<void(int reel)> onColumnStop;  ///< Nothing sets it: each reel has its own `onColumnEnd`.
 };

@@ -21,7 +21,6 @@ void SlotWindow::OnInit() {
     perCost = GameData::GetConfigInt(ConfigID::SpinCost, 0);
     BuildReels();
     BindButtons();
-    ShowPrices();
     RefreshGreenCoin();
     UpdateFreeSpinInfo();
     SetPerRemainSpinCount(SpinsPerVideo);
@@ -43,16 +42,6 @@ void SlotWindow::BindButtons() {
     UIObjectExtension::Set(machine.exchangeBtn, {this, &SlotWindow::OpenExchangePage});
     UIObjectExtension::Set(machine.infoBtn, {this, [this] { uis.showInfoCtr->SetSelectedIndex(1); }});
     UIObjectExtension::Set(uis.info.closeBtn, {this, [this] { uis.showInfoCtr->SetSelectedIndex(0); }});
-}
-
-void SlotWindow::ShowPrices() {
-    uis.slotScroll.spinBtn->Need<ui::Label>("costTxt").SetText(std::to_string(perCost));
-    const auto showPrize = [](Panel& line, int tier) {
-        line.Need<ui::Label>("countTxt").SetText(std::to_string(SlotOutcome::PrizeOf(tier)));
-    };
-    showPrize(*uis.info.prize1, GetFirestReward());
-    showPrize(*uis.info.prize2, GetSecondReward());
-    showPrize(*uis.info.prize3, GetThirdReward());
 }
 
 void SlotWindow::OnShown() {

@@ -36,7 +36,6 @@ private:
     // What it shows (SlotWindow.cpp)
     void BuildReels();
     void BindButtons();
-    void ShowPrices();
     void RefreshGreenCoin();
     void UpdateFreeSpinInfo();
     void RefreshButtons();

@@ -23,8 +23,6 @@ constexpr float BurstRadius = 300;
 constexpr float BurstScale = 1.5f;
 constexpr float ArrivalScale = 1.1f;
 
-Vec2 CenterIn(const ui::Object& space, const ui::Object& object) { return space.GlobalToLocal(object.GlobalCenter()); }
-
 }  // namespace
 
 void SlotWindow::CoinSpin() {
@@ -74,7 +72,7 @@ void SlotWindow::OnSlotEnd() {
     if (outcome.RewardIndex() == GetNoReward())
         HandleSlotOnRealEnd();
     else
-        FlyMultGold(CenterIn(*uis.root, *uis.slotScroll.slotBgImage), WinResConfig::GreenCoinItem);
+        FlyMultGold(uis.slotScroll.slotBgImage->LocalTo(*uis.root, {0, 0}), WinResConfig::GreenCoinItem);
 }
 
 void SlotWindow::FlyMultGold(Vec2 from, const PackageComNamePair& item) {
@@ -93,8 +91,7 @@ void SlotWindow::Fly(Vec2 from, const PackageComNamePair& item) {
         OnCoinArrived();  // The prize is owed, with or without a picture.
         return;
     }
-    const Vec2 purse = CenterIn(*uis.root, *purseCoin);
-    const CoinFlight flight{from, purse, BurstRadius, BurstScale, ArrivalScale};
+    const CoinFlight flight{from, purseCoin->LocalTo(*uis.root, {0, 0}), BurstRadius, BurstScale, ArrivalScale};
     flight.Fly(*coin, *uis.root, {this, &SlotWindow::OnCoinArrived});
 }
 

@@ -127,7 +127,6 @@ void FruitWindow::OnSpinEnd() {
     PopIn(*uis.adBtn);
     invalidRewardId = rewardId;
     uis.showModelCtr->SetSelectedIndex(1);
-    uis.prizeTransition->Play();
     Log::Error("selectitem:{} data:{} rewardId:{}", curIndex, WeaponAt(curIndex), rewardId);
 
     const auto* weapon = WeaponRow(rewardId);
