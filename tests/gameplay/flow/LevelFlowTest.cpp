@@ -181,7 +181,11 @@ TEST_F(LevelFlowTest, ARestartEmptiesTheEnergyAndTheNextLevelKeepsIt) {
 
 TEST_F(LevelFlowTest, AnyLevelNumberCanBePlayed) {
     StartAtLevel(-3);
-    EXPECT_EQ(State()["level"].Int(), 1);
+    EXPECT_EQ(PlayEarlierRun("")["level"].Int(), 1);
+    StartAtLevel(0);
+    EXPECT_EQ(State()["level"].Int(), 0);
+    EXPECT_TRUE(game.IsGoldLevel() && SubLevel(0));
+    EXPECT_EQ(GameData::Singleton().GetValue(EventID::DataCurLevel, 1), 0);
 
     AddZones();
     const int last = std::numeric_limits<int>::max();
