@@ -33,6 +33,9 @@ constexpr int HighestLevel = 1'000'000'000;
 
 int PlayableLevel(int level) { return std::clamp(level, 1, HighestLevel); }
 
+/// Level 0 is one that can be played, unlike a negative one.
+int CurrentLevel(int level) { return level < 0 ? 1 : std::min(level, HighestLevel); }
+
 }  // namespace
 
 void GameData::Init() {
@@ -76,7 +79,7 @@ void GameData::LoadFreeSpins() {
 void GameData::LoadLevel() {
     for (auto& [weapon, level] : notUnlockWeaponLevel) level = PlayableLevel(level);
     if (intData.contains(EventID::DataCurLevel))
-        intData[EventID::DataCurLevel] = PlayableLevel(intData[EventID::DataCurLevel]);
+        intData[EventID::DataCurLevel] = CurrentLevel(intData[EventID::DataCurLevel]);
 
     // A gold level is over once something was picked up there, or restarting the game would farm it.
     const int lootedLevel = GetValue(EventID::DataGreenCoinLevel, 0);

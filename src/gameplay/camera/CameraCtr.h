@@ -34,7 +34,7 @@ public:
     void ResetOriginPos(engine::Vec3 playerPos);
     void ContinueCamera();
 
-    // The UI takes no touches during these two flights.
+    // The UI takes no touches during these two flights, or until whatever cuts one short.
     void PlayStartAnim(engine::Action onComplete);
     void PlayWinAnim();
 

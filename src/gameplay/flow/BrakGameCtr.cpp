@@ -42,7 +42,7 @@ void BrakGameCtr::Init() {
     AdornManager::Singleton().Init();
 
     GameData& data = GameData::Singleton();
-    curLevelId = std::max(data.GetValue(EventID::DataCurLevel, FirstLevel), FirstLevel);
+    curLevelId = PlayableLevel(data.GetValue(EventID::DataCurLevel, FirstLevel));
     data.SetLevel(curLevelId);
     RandomEnvColor::GenEvnColorBean(curLevelId);
     InitBrakRole();

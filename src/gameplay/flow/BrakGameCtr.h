@@ -22,7 +22,9 @@ public:
     using Object = engine::SceneObject;
     using ObjectRef = engine::Ref<Object>;
 
-    static constexpr int FirstLevel = 1;  ///< Any lower level number counts as this one.
+    static constexpr int FirstLevel = 1;
+    /// A negative level number counts as the first level; 0 is a level like any other.
+    static constexpr int PlayableLevel(int level) { return level < 0 ? FirstLevel : level; }
 
     BattleState state = BattleState::Ready;
     bool isPause = false;  ///< The shop is shown, and the player ignores touches.

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "framework/core/SceneObjectExtension.h"
@@ -40,7 +38,7 @@ Vec3 Joint(SceneObject& piece, std::string_view name) {
 }  // namespace
 
 void BrakGameCtr::GameStart(int level, int index) {
-    level = std::max(level, FirstLevel);
+    level = PlayableLevel(level);
     levelItem = LevelConfig::Singleton().getLevel(level);
     LoadUndergroundModel(levelItem->undergroundModel);
 

@@ -51,6 +51,8 @@ void LevelPassTrigger::SetLevel(std::shared_ptr<const LevelBean> level, int inde
         if (part) part->levelIndex = index;
 
     CalculateTotal();
+    // A sub-level without enemies to defeat never announces that they are, so its door opens now. A pooled bridge
+    // comes back with its door as the last clear left it, so one that has enemies ahead shuts again.
     Show(endDoor, totalEnemyCount > 0);
     Listen(true);
 }
@@ -86,6 +88,9 @@ void LevelPassTrigger::CalculateTotal() {
     if (!subLevel) return;
 
     if (smallLevelIndex == 0) GenLevelEnemys(0);
+    // The whole sub-level is switched off until it is placed, so the search takes in what is switched off. An ambush
+    // left out would spawn its enemies for sub-level 0, where their deaths are not counted, and this sub-level's door
+    // would never open.
     for (EnemyGeneratorTrigger* ambush : subLevel->GetAllInChildren<EnemyGeneratorTrigger>(Inactive::Include))
         ambush->Init(smallLevelIndex, {});
 }

@@ -1,3 +1,4 @@
+#include "engine/ui/Root.h"
 #include "framework/core/EventDispatcher.h"
 #include "gameplay/camera/CameraCtr.h"
 #include "gameplay/camera/RoleFollowTarget.h"
@@ -74,6 +75,22 @@ TEST_F(CameraCtrTest, ALiftThatIsCutShortDoesNotStayUpForGood) {
         interrupt();
         RunSeconds(4);
         EXPECT_NEAR(Lift(), 0, 0.01);
+    }
+}
+
+TEST_F(CameraCtrTest, AFlightThatIsCutShortGivesTouchesBack) {
+    const ui::Root& screen = ui::Root::Instance();
+    const std::function<void()> interruptions[] = {
+        [&] { camera.ResetOriginPos(Zero); },
+        [&] { camera.ContinueCamera(); },
+        [] { EventDispatcher::Singleton().DispatchEvent(EventID::GameOver); },
+    };
+    for (const auto& interrupt : interruptions) {
+        camera.PlayStartAnim({});
+        RunSeconds(0.2);
+        ASSERT_FALSE(screen.IsTouchable());
+        interrupt();
+        EXPECT_TRUE(screen.IsTouchable());
     }
 }
 

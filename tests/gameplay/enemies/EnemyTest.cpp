@@ -173,6 +173,27 @@ TEST_F(EnemyTest, SinkingBelowItsStandingHeightKillsFromJustOverFiveHundredths) 
     for (int i = 0; i < 2; ++i) EXPECT_EQ(enemies[i]->IsDead(), cases[i].second) << cases[i].first;
 }
 
+TEST_F(EnemyTest, AFallingKillZoneTakesEnemiesOnlyDuringARun) {
+    Enemy& enemy = SpawnOne("plain");
+    SceneObject& zone = Make(R"({"layer": "EnemySensor", "pos": [0, 0, 50], "components": {
+        "BoxCollider": {"isTrigger": true, "size": 2}, "TrapFall": {}}})");
+    const auto passOver = [&] {
+        zone.SetPosition(PlaceOf(enemy));
+        RunSeconds(0.1);
+        zone.SetPosition({0, 0, 50});
+        RunSeconds(0.1);
+    };
+    game.state = BattleState::End;
+    passOver();
+    EXPECT_FALSE(enemy.IsDead());
+    EXPECT_TRUE(enemy.agent->IsEnabled());
+
+    game.state = BattleState::Running;
+    passOver();
+    EXPECT_TRUE(enemy.IsDead());
+    EXPECT_FALSE(enemy.agent->IsEnabled());
+}
+
 TEST_F(EnemyTest, DeathsOnOneSpotShareAnEffect) {
     Spawn(R"({"name": "plain", "pos": [0, 0, 15], "grid": {"count": [3, 1, 1], "step": 0.5}})");
     Enemies()[0]->Object().SetPosition(PlaceOf(*Enemies()[1]) - Right * 0.1f);

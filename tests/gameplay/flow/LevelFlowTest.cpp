@@ -7,8 +7,10 @@
 #include "gameplay/camera/CameraCtr.h"
 #include "gameplay/enemies/EnemyGenerator.h"
 #include "gameplay/flow/Launch.h"
+#include "gameplay/flow/LevelConfig.h"
 #include "gameplay/flow/LevelPassTrigger.h"
 #include "support/ArenaTest.h"
+#include "support/Tables.h"
 
 using namespace engine;
 
@@ -202,7 +204,11 @@ TEST_F(LevelFlowTest, ARestartEmptiesTheEnergyAndTheNextLevelKeepsIt) {
 
 TEST_F(LevelFlowTest, AnyLevelNumberCanBePlayed) {
     StartAtLevel(-3);
-    EXPECT_EQ(State()["level"].Int(), 1);
+    EXPECT_EQ(PlayEarlierRun("")["level"].Int(), 1);
+    StartAtLevel(0);
+    EXPECT_EQ(State()["level"].Int(), 0);
+    EXPECT_TRUE(game.IsGoldLevel() && SubLevel(0));
+    EXPECT_EQ(GameData::Singleton().GetValue(EventID::DataCurLevel, 1), 0);
 
     AddZones();
     const int last = std::numeric_limits<int>::max();
@@ -212,6 +218,53 @@ TEST_F(LevelFlowTest, AnyLevelNumberCanBePlayed) {
     PassSubLevel();
     EXPECT_EQ(game.state, BattleState::End);
     EXPECT_EQ(game.curLevelId, last);
+}
+
+TEST_F(LevelFlowTest, AfterAPassedLevelTheCameraFliesInAndOtherwiseItIsPlacedAtOnce) {
+    AddZones();
+    const CameraCtr& camera = *CameraCtr::Singleton();
+    const auto distanceFromItsPlace = [&] {
+        return Distance(camera.Object().Position(), ThePlayer().Object().Position() + camera.offset);
+    };
+    const auto expectPlacedAtOnce = [&](const char* after) {
+        EXPECT_LT(distanceFromItsPlace(), 1e-3f) << after;
+        EXPECT_TRUE(State()["touchable"].Bool()) << after;
+        EXPECT_FALSE(camera.isFollow) << after;
+        RunSeconds(0.1);
+        EXPECT_TRUE(camera.isFollow) << after;
+    };
+    expectPlacedAtOnce("the start-up");
+    StartLevel("three");
+    game.GameOver();
+    Play("wait 1.5\ntap GameEndWindow/restartBtn");
+    expectPlacedAtOnce("a restart");
+
+    game.FirstStart();
+    RunSeconds(1.2);
+    PassSubLevel();
+    Play("tap GameEndWindow/nextBtn");
+    EXPECT_GT(distanceFromItsPlace(), 3);
+    EXPECT_FALSE(State()["touchable"].Bool() || camera.isFollow) << "it flies in";
+    RunSeconds(1);
+    EXPECT_LT(distanceFromItsPlace(), 0.01f);
+    EXPECT_TRUE(State()["touchable"].Bool() && camera.isFollow);
+}
+
+TEST_F(LevelFlowTest, TheModelUnderTheLevelStaysForTheSameNameAndIsReplacedForAnother) {
+    AddZones();
+    LoadTable("level", "t_id,type,small1,groundModel\n1,1,three,shui\n2,1,three,shui\n3,1,three,");
+    LevelConfig::Singleton().InitConfig();
+    game.GameStart(1, 0);
+    const Ref<SceneObject> water = Scene::Find("shui");
+    ASSERT_TRUE(water);
+    water->SetPosition(water->Position() + Up);  // One made anew would be back at its place.
+
+    game.GameStart(2, 0);
+    EXPECT_EQ(Scene::Find("shui"), water);
+    EXPECT_THAT(water->Position(), IsAt(0, -4, 0));
+    game.GameStart(3, 0);
+    EXPECT_FALSE(water->IsActive());
+    EXPECT_TRUE(Scene::Find("yanjiang"));
 }
 
 TEST_F(LevelFlowTest, AMissingZoneIsReportedAndTheLevelCanStillBeLeft) {

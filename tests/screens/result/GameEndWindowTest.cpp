@@ -3,6 +3,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "framework/core/EventDispatcher.h"
 #include "gameplay/actors/Player.h"
+#include "gameplay/flow/BrakGameCtr.h"
 #include "support/ScreenTest.h"
 
 using namespace engine;
@@ -52,6 +53,17 @@ TEST_F(ResultScreen, WithEveryWeaponOwnedThereIsNoBarAndEveryFifthLevelLeadsToTh
     EXPECT_TRUE(IsShown("FruitWindow"));
 }
 
+TEST_F(ResultScreen, ABarThatFillsOnAFifthLevelLeadsToOneWheelAfterTheOffer) {
+    BeginLevel(10);
+    Win();
+    Play("wait 3.5");
+    ASSERT_TRUE(IsShown("WeaponUnlockWindow"));
+    EXPECT_FALSE(IsShown("FruitWindow"));
+    Play("tap WeaponUnlockWindow/nextBtn");
+    EXPECT_TRUE(IsShown("FruitWindow"));
+    EXPECT_EQ(TimesLogged("加载 cs win:FruitWindow"), 1);
+}
+
 TEST_F(ResultScreen, ABarOfNoLengthCountsAsOneLevelAndLeavesAWayOn) {
     UseOldUnlockFlow();
     BeginLevel(2);
@@ -85,6 +97,16 @@ TEST_F(ResultScreen, ClosedWhileItsBarFillsItLeavesNothingBehind) {
     EXPECT_FALSE(IsShown("WeaponUnlockWindow"));
     EXPECT_FALSE(weapon->IsActive());
     EXPECT_FALSE(confetti);
+}
+
+TEST_F(ResultScreen, ALostGoldLevelShowsItsOwnNumberAndLeadsOnToTheNext) {
+    BeginLevel(5);
+    BrakGameCtr::Singleton().GameOver();
+    Play("wait 1.5");
+    EXPECT_EQ(TextOf("GameEndWindow/levelFailTxt"), "Level 5");
+    EXPECT_TRUE(Sees("GameEndWindow/goldNextBtn") && !Sees("GameEndWindow/restartBtn")) << "the gold level's page";
+    Play("tap GameEndWindow/goldNextBtn");
+    EXPECT_EQ(StateOf("level"), 6);
 }
 
 TEST_F(ResultScreen, ContinueIsOfferedOnlyIfAVideoWasReadyAtTheOpening) {
