@@ -10,7 +10,7 @@ using namespace engine;
 
 namespace {
 
-/// Six rows of nine, from 3.4 to 0.9 short of the door, and wider than it: some are pressed against the door's ends.
+/// Six rows of nine, from 3.4 to 0.9 short of the door and nearly as wide: a drag crowds some round its ends.
 constexpr const char* CrowdAtTheDoor =
     R"({"name": "plain", "pos": [-2, 0, 17], "grid": {"count": [9, 1, 6], "step": 0.5}})";
 
