@@ -1,0 +1,92 @@
+#include <fmt/core.h>
+
+#include <set>
+
+#include "gameplay/flow/EndDoorMono.h"
+#include "gameplay/flow/LevelPassTrigger.h"
+#include "support/FightTest.h"
+
+using namespace engine;
+
+namespace {
+
+/// Six rows of nine, from 3.4 to 0.9 short of the door and nearly as wide: a drag crowds some round its ends.
+constexpr const char* CrowdAtTheDoor =
+    R"({"name": "plain", "pos": [-2, 0, 17], "grid": {"count": [9, 1, 6], "step": 0.5}})";
+
+/// The player presses a crowd against the shut exit door of the arena, which is 0.4 past the end of its floor.
+class ShutDoorTest : public FightTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        Enter({.weapon = GetParam(), .crowd = CrowdAtTheDoor});
+        ThePlayer().SetUndeadTime(100);
+        door = Scene::Find<LevelPassTrigger>()->endDoor->Object().Position();
+        start = centre + Forward * 4.0f - Right * 1.0f;
+    }
+
+    /// From the start, drags up to the door and then `sweep` on, then lets go, which fires the ordinary skill. True as
+    /// soon as an enemy is past the door.
+    bool Push(Vec2 sweep) {
+        PutPlayer(start);
+        Play("down 270 600\nmove 270 500 0.02");
+        if (IsThroughWithin(0.8)) return true;
+        Play(fmt::format("move {} {} 0.02", 270 + sweep.x, 600 - sweep.y));
+        if (IsThroughWithin(0.6)) return true;
+        Play("up");
+        return IsThroughWithin(0.4);
+    }
+
+    /// The same straight up to the door, where the release fires the ultimate.
+    bool PushWithTheUltimate() {
+        PutPlayer(start);
+        Play("down 270 600\nmove 270 500 0.02");
+        if (IsThroughWithin(0.8)) return true;
+        GiveEnergy(100);
+        Play("up");
+        return IsThroughWithin(3);
+    }
+
+    bool IsThroughWithin(double seconds) {
+        return WaitUntil([&] { return IsAnyPast(); }, seconds);
+    }
+
+    /// Records the first enemy still alive past the plane of the door, beside it as well as behind it, a frame after
+    /// it got there: what defeats such an enemy hears of it a physics step later.
+    bool IsAnyPast() {
+        std::set<const Enemy*> past;
+        for (Enemy* enemy : crowd) {
+            if (!enemy || enemy->IsDead()) continue;
+            const Vec3 place = enemy->Object().Position();
+            nearest = std::min(nearest, door.z - place.z);
+            if (place.z <= door.z) continue;
+            past.insert(enemy);
+            if (wasPast.contains(enemy)) {
+                offender = fmt::format("one in state {} is {} from the door", int(enemy->state), ToText(place - door));
+                return true;
+            }
+        }
+        wasPast = std::move(past);
+        return false;
+    }
+
+    Vec3 door{}, start{};
+    float nearest = ZoneLength;
+    std::set<const Enemy*> wasPast;
+    std::string offender;
+};
+
+TEST_P(ShutDoorTest, HoldsBackACrowdThatTheWeaponShovesAgainstIt) {
+    for (int round = 0; round < 4; ++round) {
+        for (const Vec2 way : {Vec2{0, 100}, Vec2{100, 20}, Vec2{-100, 20}, Vec2{60, 80}, Vec2{-60, 80}}) {
+            ASSERT_FALSE(Push(way)) << "after a drag " << offender;
+            ASSERT_NE(ThePlayer().state, Player::PlayerState::dead);
+        }
+        ASSERT_FALSE(PushWithTheUltimate()) << "after the ultimate " << offender;
+        ASSERT_NE(ThePlayer().state, Player::PlayerState::dead);
+    }
+    EXPECT_LT(nearest, 0.5f) << "the crowd never reached the door";
+}
+
+INSTANTIATE_TEST_SUITE_P(Weapon, ShutDoorTest, testing::Range(1, 7), testing::PrintToStringParamName());
+
+}  // namespace
