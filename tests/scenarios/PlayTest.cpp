@@ -217,6 +217,20 @@ TEST_F(Playing, QuittingAndComingBackKeepsTheLevelTheGoldAndTheWeapon) {
     for (const char* key : {"gold", "weapon"}) EXPECT_EQ(Read(key), left[key].Int()) << key;
 }
 
+TEST_F(Playing, AWonLevelAndABoughtSkinOutliveAKilledProgram) {
+    constexpr int NinjaPrice = 300;
+    WriteSave({{EventID::DataCurScore, NinjaPrice}});
+    const Json left = PlayEarlierRunAndKill(R"(bot 1
+        tap MainWindow/main/shopBtn
+        tap SkinWindow/skinBtn
+        tap SkinWindow/itemList/1
+        tap SkinWindow/unlockBtn)");
+    EXPECT_EQ(left["skin"].Int(), 2);
+    EXPECT_EQ(Read("level"), 2);
+    EXPECT_EQ(Read("skin"), 2);
+    EXPECT_EQ(Read("gold"), left["gold"].Int());
+}
+
 struct AtAFrameRate : Playing, testing::WithParamInterface<int> {};
 
 /// Walking and falling go by time. Only the glide after a release goes by frames.
