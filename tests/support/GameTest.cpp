@@ -56,7 +56,7 @@ Json GameTest::PlayEarlierRunAndKill(const std::string& script) {
     if (!WriteFile(scriptFile, script + "\nstate\nwait 1000000")) throw PlaytestError("cannot write " + scriptFile);
     const ProgramResult result = RunCommand(fmt::format(R"({} {} >{} & game=$!
         until grep -qs wins {}; do kill -0 $game || exit 1; sleep 0.02; done
-        sleep 0.5; kill -KILL $game; wait $game; test $? -eq 137)",
+        sleep 1; kill -KILL $game; wait $game; test $? -eq 137)",
                                                         PlaytestCommand(), scriptFile, out, out),
                                             folder);
     if (result.exitCode != 0) throw PlaytestError("the earlier run did not get to its end: " + result.err);

@@ -28,7 +28,7 @@ protected:
 
     /// Runs the real `playtest` on the same save, as an earlier run of the program, and gives its last `state`.
     engine::Json PlayEarlierRun(const std::string& script);
-    /// The same, but half a second after the script, time enough for the disk, the program is ended by SIGKILL.
+    /// The same, but a second after the script, time enough for the disk, the program is ended by SIGKILL.
     engine::Json PlayEarlierRunAndKill(const std::string& script);
     /// Writes a save that holds just these values, by their keys in `EventID`.
     void WriteSave(const std::map<int, int>& values);
