@@ -6,7 +6,7 @@ find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2 openal bullet libzip)
+pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf x11 glesv2 openal bullet libzip)
 
 # Recast and Detour come without a package description.
 add_library(Navigation INTERFACE)

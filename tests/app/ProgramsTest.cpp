@@ -90,12 +90,16 @@ TEST_F(Programs, TheSameSeedPlaysTheSameGameWithOrWithoutPictures) {
 }
 
 TEST_F(Programs, TheRealWindowIsPlayedWithTheMouseAndSavesWhenItIsEnded) {
-    const ProgramResult result =
-        RunCommand("xvfb-run -a -s '-screen 0 1280x1100x24' bash " + TestFile("app/real-window.sh") + " " +
-                       ProgramPath("brak") + " " + folder,
-                   folder);
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_THAT(engine::ReadFile(folder + "/preferences.json").value_or(""), HasSubstr("999999_allcfg_raw"));
+    for (const std::string end : {"term", "destroy"}) {
+        std::filesystem::remove_all(folder + "/game");
+        const ProgramResult result =
+            RunCommand("xvfb-run -a -s '-screen 0 1280x1100x24' bash " + TestFile("app/real-window.sh") + " " +
+                           ProgramPath("brak") + " " + folder + "/game " + end,
+                       folder);
+        EXPECT_EQ(result.exitCode, 0) << end << ": " << result.err;
+        EXPECT_THAT(engine::ReadFile(folder + "/game/preferences.json").value_or(""), HasSubstr("999999_allcfg_raw"))
+            << end;
+    }
 }
 
 }  // namespace

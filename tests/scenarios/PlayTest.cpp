@@ -217,6 +217,21 @@ TEST_F(Playing, QuittingAndComingBackKeepsTheLevelTheGoldAndTheWeapon) {
     for (const char* key : {"gold", "weapon"}) EXPECT_EQ(Read(key), left[key].Int()) << key;
 }
 
+TEST_F(Playing, ALostGoldLevelAWonLevelAndABoughtSkinOutliveKilledPrograms) {
+    constexpr int NinjaPrice = 300;
+    WriteSave({{EventID::DataCurLevel, GoldLevel}, {EventID::DataCurScore, NinjaPrice}});
+    EXPECT_EQ(PlayEarlierRunAndKill("wait 1\ndown 270 600\nmove 500 600 0.1\nwait 5\nup\nwait 2")["deaths"].Int(), 1);
+    const Json left = PlayEarlierRunAndKill(R"(bot 1
+        tap MainWindow/main/shopBtn
+        tap SkinWindow/skinBtn
+        tap SkinWindow/itemList/1
+        tap SkinWindow/unlockBtn)");
+    EXPECT_EQ(left["skin"].Int(), 2);
+    EXPECT_EQ(Read("level"), GoldLevel + 2);
+    EXPECT_EQ(Read("skin"), 2);
+    EXPECT_EQ(Read("gold"), left["gold"].Int());
+}
+
 struct AtAFrameRate : Playing, testing::WithParamInterface<int> {};
 
 /// Walking and falling go by time. Only the glide after a release goes by frames.

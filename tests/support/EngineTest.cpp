@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Files.h"
+#include "engine/device/Preferences.h"
 #include "engine/resources/Template.h"
 
 using namespace engine;
@@ -17,6 +18,8 @@ EngineTest::EngineTest() {
     Engine::Start(Resources::DefaultFolder());
     RegisterGameTypes();
 }
+
+EngineTest::~EngineTest() { Preferences::Close(); }
 
 void EngineTest::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) Engine::RunFrame(1.0 / FramesPerSecond);

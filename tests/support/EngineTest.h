@@ -15,6 +15,8 @@
 class EngineTest : public testing::Test, public engine::Tracked {
 protected:
     EngineTest();
+    /// Waits for the save's writer, which would otherwise still write into the folder as it goes.
+    ~EngineTest() override;
 
     static void RunFrames(int count);
     static void RunSeconds(double seconds);

@@ -7,6 +7,7 @@
 #include "data/player/GameData.h"
 #include "data/player/SaveDocument.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Files.h"
 #include "engine/core/Text.h"
 #include "engine/device/Preferences.h"
 #include "playtest/Screens.h"
@@ -37,13 +38,29 @@ bool GameTest::WaitUntil(const std::function<bool()>& isDone, double seconds) {
     return isDone();
 }
 
-Json GameTest::PlayEarlierRun(const std::string& script) {
+std::string GameTest::PlaytestCommand() const {
     std::string command =
         fmt::format("{} --data-dir {} --seed {} --clock {}", ProgramPath("playtest"), folder, *options.seed, clock);
     for (const std::string& assignment : options.overrides) command += " --set '" + assignment + "'";
-    const ProgramResult result = RunCommand(command + " -", folder, script + "\nstate");
+    return command;
+}
+
+Json GameTest::PlayEarlierRun(const std::string& script) {
+    const ProgramResult result = RunCommand(PlaytestCommand() + " -", folder, script + "\nstate");
     if (result.exitCode != 0) throw PlaytestError("the earlier run failed: " + result.err);
     return Json::Parse(Split(Trimmed(result.out), '\n').back(), "state");
+}
+
+Json GameTest::PlayEarlierRunAndKill(const std::string& script) {
+    const std::string scriptFile = folder + "/killed.txt", out = folder + "/killed.out";
+    if (!WriteFile(scriptFile, script + "\nstate\nwait 1000000")) throw PlaytestError("cannot write " + scriptFile);
+    const ProgramResult result = RunCommand(fmt::format(R"({} {} >{} & game=$!
+        until grep -qs wins {}; do kill -0 $game || exit 1; sleep 0.02; done
+        sleep 1; kill -KILL $game; wait $game; test $? -eq 137)",
+                                                        PlaytestCommand(), scriptFile, out, out),
+                                            folder);
+    if (result.exitCode != 0) throw PlaytestError("the earlier run did not get to its end: " + result.err);
+    return Json::Parse(Split(Trimmed(ReadFile(out).value_or("")), '\n').back(), "state");
 }
 
 void GameTest::WriteSave(const std::map<int, int>& values, const std::map<std::string, std::string>& texts) {

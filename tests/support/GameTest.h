@@ -28,6 +28,8 @@ protected:
 
     /// Runs the real `playtest` on the same save, as an earlier run of the program, and gives its last `state`.
     engine::Json PlayEarlierRun(const std::string& script);
+    /// The same, but a second after the script, time enough for the disk, the program is ended by SIGKILL.
+    engine::Json PlayEarlierRunAndKill(const std::string& script);
     /// Writes a save that holds just these values, by their keys in `EventID`, and these texts by their own keys.
     void WriteSave(const std::map<int, int>& values, const std::map<std::string, std::string>& texts = {});
     void StartAtLevel(int level) { WriteSave({{EventID::DataCurLevel, level}}); }
@@ -35,5 +37,7 @@ protected:
     Session& Game();
 
 private:
+    std::string PlaytestCommand() const;
+
     std::optional<Session> session;
 };

@@ -25,6 +25,8 @@ Figures MeasureEngine();
 Figures MeasureGame();
 Figures MeasureGame400();
 Figures MeasureDrawing();
+/// The frame in which the save is written, with the crowd chasing.
+Figures MeasureSaveFrame();
 Figures MeasureLevels();
 /// Starts the game and draws its first frame. Whoever started the process has the time.
 Figures MeasureStart();

@@ -5,6 +5,7 @@
 #include "Arena.h"
 #include "Chase.h"
 #include "Measure.h"
+#include "data/player/GameData.h"
 #include "engine/render/Renderer.h"
 #include "playtest/bot/Bot.h"
 
@@ -16,6 +17,7 @@ constexpr int CountedFrames = 301;
 constexpr int DrawnFrames = 61;
 constexpr int SecondsToGather = 3;
 constexpr int LevelsPlayed = 10;
+constexpr int SavesTimed = 21;
 
 /// Keeps the time of its longest frame. What the bot thinks between frames is no part of it.
 class TimedStage final : public Stage {
@@ -70,6 +72,22 @@ Figures MeasureDrawing() {
         drawCalls.push_back(Renderer::LastCounts().drawCalls);
     }
     return {{"drawMs", Median(times)}, {"triangles", Median(triangles)}, {"drawCalls", Median(drawCalls)}};
+}
+
+/// By the wall clock, since a write waits for the disk rather than for the processor.
+Figures MeasureSaveFrame() {
+    Arena arena(Chase::CrowdSize);
+    for (int second = 0; second < SecondsToGather; ++second) arena.RunSecond();
+
+    std::vector<double> times;
+    for (int save = 0; save < SavesTimed; ++save) {
+        arena.RunSecond();
+        const double start = WallMs();
+        GameData::Singleton().Save();
+        arena.RunFrame();
+        times.push_back(WallMs() - start);
+    }
+    return {{"saveFrameMs", Median(times)}};
 }
 
 Figures MeasureLevels() {

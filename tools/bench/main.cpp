@@ -18,11 +18,12 @@ struct Measurement {
     Figures (*take)();
 };
 
-constexpr std::array<Measurement, 7> Measurements{{{"floor", MeasureFloor},
+constexpr std::array<Measurement, 8> Measurements{{{"floor", MeasureFloor},
                                                    {"engine", MeasureEngine},
                                                    {"game", MeasureGame},
                                                    {"game400", MeasureGame400},
                                                    {"drawing", MeasureDrawing},
+                                                   {"save", MeasureSaveFrame},
                                                    {"levels", MeasureLevels},
                                                    {"start", MeasureStart}}};
 

@@ -30,7 +30,7 @@ int main(int argc, char** argv) try {
     if (const auto exitCode = options.Parse(argc, argv, "Plays Brak without a display, by a script.", extras))
         return *exitCode;
 
-    const TemporaryFolder scratch;
+    static const TemporaryFolder scratch;  // Outlives the save's last write, which the program's end waits for.
     if (options.dataDir.empty()) options.dataDir = scratch.Path();
     const std::string script = ReadScript(scriptPath);
     Session session(options, clock);

@@ -45,7 +45,6 @@ void ArchiveManager::Save(const std::string& userId) {
     json list = json::array();
     for (const auto& [key, value] : valuesMap) list.push_back({{"key", key}, {"value", value}});
     Preferences::SetString(KeyOf(userId), json{{"list", list}}.dump(-1, ' ', false, json::error_handler_t::replace));
-    Preferences::Flush();
 }
 
 void ArchiveManager::Load(const std::string& userId) {

@@ -31,7 +31,9 @@ int GameData::GetValue(int key, int defaultValue) const {
 }
 
 void GameData::SetValue(int key, int value) {
-    intData[key] = value;
+    const auto [entry, isNew] = intData.try_emplace(key, value);
+    NoteChange(isNew || entry->second != value);
+    entry->second = value;
     Announce(key);
 }
 
@@ -73,13 +75,16 @@ void GameData::AnnounceGold() const {
 }
 
 void GameData::SetGreenCoin(int value) {
-    greenCoin = std::clamp(value, 0, MaxGreenCoin);
+    const int kept = std::clamp(value, 0, MaxGreenCoin);
+    NoteChange(kept != greenCoin);
+    greenCoin = kept;
     Tell(WinResConfig::MainWindow, MainMessage::GreenCoin, greenCoin);
     Tell(WinResConfig::SlotWindow, SlotMessage::GreenCoin, greenCoin);
     Announce(EventID::DataCurGreenCoin);
 }
 
 void GameData::SetRemainFreeSpinCount(int value) {
+    NoteChange(value != remainFreeSpinCount);
     remainFreeSpinCount = value;
     Tell(WinResConfig::SlotWindow, SlotMessage::FreeSpins);
 }

@@ -32,6 +32,8 @@ public:
     void Init();
     void Load();
     void Save();
+    /// Whether anything that the save keeps has changed since the start or the last `Save`.
+    bool HasUnsavedChanges() const;
     void LoadConfigValue();
 
     bool isFirstLaunch = false;
@@ -136,6 +138,8 @@ private:
     void LoadLevel();
     void LoadEquipment();
     void AnnounceGold() const;
+    void NoteChange(bool isChange) { isChanged = isChanged || isChange; }
+    void ForgetChanges();
 
     IntMap intData;
     std::map<int, std::string> stringdata;
@@ -145,4 +149,6 @@ private:
     IntMap unlockMotion;
     int greenCoin = 0;
     int remainFreeSpinCount = 0;
+    bool isChanged = false;
+    int savedBuffChanges = 0;  ///< The buff list's count of changes when it was last saved.
 };

@@ -47,6 +47,7 @@ void GameData::Init() {
     stringdata.clear();
     Load();
     CheckUnlockWeapon();
+    ForgetChanges();  // What the start filled in goes with the next save.
 }
 
 void GameData::Load() {
@@ -130,4 +131,12 @@ void GameData::Save() {
     Set(SaveKey::Skins, unlockSkin);
     Set(SaveKey::Motions, unlockMotion);
     ArchiveManager::Singleton().Save(userId);
+    ForgetChanges();
+}
+
+bool GameData::HasUnsavedChanges() const { return isChanged || buffs->changes != savedBuffChanges; }
+
+void GameData::ForgetChanges() {
+    isChanged = false;
+    savedBuffChanges = buffs->changes;
 }

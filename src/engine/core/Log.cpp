@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdio>
+#include <mutex>
 
 #include "engine/core/Immortal.h"
 
@@ -19,6 +20,7 @@ struct State {
     std::unique_ptr<spdlog::logger> file;
     bool isVerbose = false;
     Multicast<void(Level, std::string_view)> listeners;
+    std::mutex writing;  ///< The save's writer reports from a thread of its own.
 };
 
 }  // namespace
@@ -44,7 +46,8 @@ void Write(Level level, fmt::string_view format, fmt::format_args args) {
     fmt::vformat_to(std::back_inserter(buffer), format, args);
     const std::string_view line(buffer.data(), buffer.size());
 
-    const auto& state = Immortal<State>();
+    auto& state = Immortal<State>();
+    const std::lock_guard lock(state.writing);
     if (state.file) state.file->log(FileLevels[static_cast<std::size_t>(level)], line);
     if (state.isVerbose || level == Level::Problem)
         std::fprintf(stderr, "brak: %.*s\n", static_cast<int>(line.size()), line.data());

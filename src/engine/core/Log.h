@@ -20,7 +20,7 @@ enum class Level {
 /// Until this is called only problems are written, to the terminal.
 void Open(const std::string& file, bool isVerbose);
 
-/// Hears every line.
+/// Hears every line, one at a time, on the thread that wrote it.
 Multicast<void(Level, std::string_view)>& Listeners();
 
 void Write(Level level, fmt::string_view format, fmt::format_args args);

@@ -1,16 +1,17 @@
 #include "engine/device/Preferences.h"
 
+#include <cstdlib>
+
 #include "engine/core/Immortal.h"
-#include "engine/device/PreferenceFile.h"
+#include "engine/device/PreferenceWriter.h"
 
 namespace engine::Preferences {
 namespace {
 
 struct State {
     std::string folder;
-    std::unique_ptr<PreferenceFile> file;
+    std::unique_ptr<PreferenceWriter> writer;
     PreferenceFile::Values values;
-    bool isStored = true;
 };
 
 State& Store() { return Immortal<State>(); }
@@ -23,10 +24,12 @@ const T* Find(std::string_view key) {
 
 template <class T>
 void Set(std::string_view key, T value) {
-    if (const T* old = Find<T>(key); old && *old == value) return;
-    Store().values.insert_or_assign(std::string(key), std::move(value));
-    Store().isStored = false;
-    Flush();
+    State& store = Store();
+    const T* old = Find<T>(key);
+    const bool isFailed = store.writer && store.writer->HasFailed();
+    if (old && *old == value && !isFailed) return;
+    store.values.insert_or_assign(std::string(key), std::move(value));
+    if (store.writer) store.writer->Write(store.values);
 }
 
 }  // namespace
@@ -35,8 +38,10 @@ void Open(const std::string& folder) {
     Close();
     auto file = std::make_unique<PreferenceFile>(folder);
     Store().values = file->Load();
-    Store().file = std::move(file);
+    Store().writer = std::make_unique<PreferenceWriter>(std::move(file));
     Store().folder = folder;
+    // However the program ends, short of a crash, what it handed over gets to the disk.
+    [[maybe_unused]] static const int atExit = std::atexit([] { Flush(); });
 }
 
 void Close() { Store() = {}; }
@@ -60,8 +65,9 @@ void SetString(std::string_view key, std::string value) { Set(key, std::move(val
 
 bool Flush() {
     State& store = Store();
-    if (!store.isStored) store.isStored = !store.file || store.file->Store(store.values);
-    return store.isStored;
+    if (!store.writer || store.writer->Wait()) return true;
+    store.writer->Write(store.values);
+    return store.writer->Wait();
 }
 
 }  // namespace engine::Preferences

@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
-/// Integers and texts that outlive the run, in "preferences.json". Every change is on the disk when its call returns,
-/// and no crash or failed write can cost the last one that got there. Until `Open` they live in memory only.
+/// Integers and texts that outlive the run, in "preferences.json". Every change is handed to a writer of its own at
+/// once and is on the disk moments later, or when `Flush` returns; no crash or failed write can cost the last one that
+/// got there. Until `Open` they live in memory only.
 namespace engine::Preferences {
 
 /// Takes the folder for this process, making it if need be, and loads what it holds. Throws a `std::runtime_error`
@@ -22,7 +23,8 @@ std::string GetString(std::string_view key, std::string_view defaultValue = {});
 void SetInt(std::string_view key, int value);
 void SetString(std::string_view key, std::string value);
 
-/// Tries again what an earlier write failed to store. True when everything is on the disk.
+/// Waits for the writer, and tries again what it failed to store. True when everything is on the disk. The program's
+/// end waits the same way.
 bool Flush();
 
 }  // namespace engine::Preferences

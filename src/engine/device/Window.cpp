@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/device/WindowEvents.h"
+#include "engine/device/WindowLoss.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/resources/Resources.h"
@@ -136,6 +137,7 @@ void Open(const std::string& title, Mode mode) {
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     SetIcon();
+    WatchForLoss(window);
     SDL_ShowWindow(window);
 }
 
@@ -143,6 +145,7 @@ bool IsOpen() { return context; }
 
 void Close() {
     Destroy();
+    SettleLoss();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -152,10 +155,12 @@ bool PumpEvents() {
         isToGoOn = isToGoOn && event.type != SDL_QUIT;
         Deliver(event);
     }
-    return isToGoOn;
+    return isToGoOn && !IsLost();
 }
 
-void Present() { SDL_GL_SwapWindow(window); }
+void Present() {
+    if (!IsLost()) SDL_GL_SwapWindow(window);
+}
 
 void SetTyping(bool isTyping) {
     if (!IsOpen() || isTyping == (SDL_IsTextInputActive() == SDL_TRUE)) return;

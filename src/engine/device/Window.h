@@ -17,7 +17,7 @@ bool IsOpen();
 void Close();
 
 /// Hands the system's events to the input, the screen and the engine's focus and pause.
-/// False once the window has been closed or the program has been asked to end (SIGINT, SIGTERM).
+/// False once the window has been closed or destroyed, or the program has been asked to end (SIGINT, SIGTERM).
 [[nodiscard]] bool PumpEvents();
 /// Shows what has been drawn. It may or may not wait for the display, so the caller paces the frames.
 void Present();

@@ -61,8 +61,14 @@ void BrakGameCtr::InitBrakRole() {
     player->Init();
 }
 
+bool BrakGameCtr::IsInPlay() const { return IsRunning() && player && player->IsStart(); }
+
 void BrakGameCtr::save(bool hasFocus) {
     if (!hasFocus) GameData::Singleton().Save();
+}
+
+void BrakGameCtr::SaveOutsidePlay() {
+    if (!IsInPlay() && GameData::Singleton().HasUnsavedChanges()) GameData::Singleton().Save();
 }
 
 // Starting
@@ -154,7 +160,9 @@ void BrakGameCtr::OpenGameOverWindow() {
     if (!UIManager::Singleton().IsWindowOpen("GameEndWindow")) ShowResult(GameEndMessage::Fail);
 }
 
+/// Every end of a level, won or lost, comes here and is saved at once, so that no crash later on can cost it.
 void BrakGameCtr::ShowResult(int page) {
+    GameData::Singleton().Save();
     UIManager& windows = UIManager::Singleton();
     windows.OpenWindow("GameEndWindow", UILayer::HUD);
     windows.SendWindowMessage("GameEndWindow", page);

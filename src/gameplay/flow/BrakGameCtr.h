@@ -36,6 +36,8 @@ public:
     std::map<int, ObjectRef> birthList;  ///< By sub-level index, the bridge that leads into it.
 
     bool IsRunning() const { return state == BattleState::Running; }
+    /// The player is on the platforms and may move. A touch of a kill volume ends it with the state still running.
+    bool IsInPlay() const;
 
     // The run (BrakGameCtr.cpp)
 
@@ -56,6 +58,9 @@ public:
     void StartRunning();
     /// Writes the save document when the focus is lost.
     void save(bool hasFocus);
+    /// Writes the save document when what it keeps has changed outside play: a purchase, a prize, a buff taken. Once
+    /// a frame, so that what one tap changes is written once.
+    void SaveOutsidePlay();
 
     bool IsGoldLevel() const { return levelItem && levelItem->type == LevelBean::GoldType; }
     /// Empty when there is no such sub-level.

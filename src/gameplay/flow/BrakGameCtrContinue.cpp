@@ -1,3 +1,4 @@
+#include "data/player/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Physics.h"
@@ -19,6 +20,7 @@ constexpr float SearchRadius = 3;
 }  // namespace
 
 void BrakGameCtr::Continue() {
+    GameData::Singleton().Save();
     EventDispatcher::Singleton().DispatchEvent(EventID::GameContinue);
     player->StopMove();
     SetStartState();

@@ -73,4 +73,7 @@ void Launch::OnStart() {
     attribution.init();
 }
 
-void Launch::OnFrame() { InputManager::Singleton().HandleInput(Clock::Delta()); }
+void Launch::OnFrame() {
+    InputManager::Singleton().HandleInput(Clock::Delta());
+    BrakGameCtr::Singleton().SaveOutsidePlay();
+}

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "data/player/PlayerDataTest.h"
 #include "data/tables/GameDataManager.h"
 #include "engine/audio/Audio.h"
@@ -5,6 +7,7 @@
 #include "engine/device/Haptics.h"
 #include "engine/device/Preferences.h"
 #include "framework/core/EventDispatcher.h"
+#include "gameplay/actors/BuffList.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -61,6 +64,39 @@ TEST_F(GameDataTest, CurrenciesAreAnnouncedAndNeverWrap) {
     for (int i = 0; i < 3; ++i) data.AddGold(INT_MAX);
     EXPECT_EQ(data.GetValue(EventID::DataCurScore, 0), INT_MAX);
     EXPECT_EQ(data.oneGameGold, INT_MAX);
+}
+
+TEST_F(GameDataTest, WhatIsGainedOrSpentIsAChangeToSaveAndWhatChangesNothingIsNot) {
+    Make(R"({"components": {"BuffConfig": {"items": [{"type": "speedup", "time": 60, "weight": 1}]}}})");
+    data.Init();
+    EXPECT_FALSE(data.HasUnsavedChanges()) << "the start";
+
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"gold", [&] { data.AddGold(5); }},
+        {"a price", [&] { data.SubGold(5); }},
+        {"green coins", [&] { data.SetGreenCoin(data.GreenCoin() + 3); }},
+        {"a free spin", [&] { data.SetRemainFreeSpinCount(data.RemainFreeSpinCount() - 1); }},
+        {"a skin", [&] { data.SetUnlockSkin(3); }},
+        {"a dance", [&] { data.SetUnlockMotion(2); }},
+        {"a weapon", [&] { data.SetUnlockWeapon(2); }},
+        {"a weapon put off", [&] { data.SetUnlockWeaponLevel(3, 30); }},
+        {"the wheel's weapon", [&] { data.SetValue(EventID::DataCurWeaponId, 3); }},
+        {"a buff", [&] { data.buffs->AddBuff(BuffType::speedup); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_TRUE(data.HasUnsavedChanges()) << what;
+        data.Save();
+        EXPECT_FALSE(data.HasUnsavedChanges()) << what;
+    }
+
+    data.SetUnlockSkin(3);
+    data.SetUnlockWeapon(1);
+    data.SetUnlockWeaponLevel(3, 30);
+    data.SetValue(EventID::DataCurWeaponId, 3);
+    data.SetGreenCoin(data.GreenCoin());
+    data.buffs->AddBuff(BuffType::speedup);
+    EXPECT_FALSE(data.HasUnsavedChanges());
 }
 
 TEST_F(GameDataTest, TheBestComboBelongsToItsOwnRun) {

@@ -128,13 +128,17 @@ TEST_F(SaveTest, BeingKilledWhileSavingNeverLosesTheLastFinishedSave) {
         return data.GetValue(EventID::DataCurScore, -1);
     };
 
+    // The writer's thread would not live on in the child, so each process opens the folder for itself.
     int gold = start();
     for (int round = 0; round < 200; ++round) {
+        Preferences::Close();
         const pid_t game = fork();
         ASSERT_GE(game, 0);
+        if (game == 0) start();
         while (game == 0) {
             data.AddGold(1);
             data.Save();
+            Preferences::Flush();
             savedGold = data.GetValue(EventID::DataCurScore, -1);
         }
         while (savedGold <= gold) ASSERT_EQ(waitpid(game, nullptr, WNOHANG), 0) << "it died by itself";

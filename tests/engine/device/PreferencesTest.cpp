@@ -71,10 +71,11 @@ protected:
     const std::string file = data + "/preferences.json";
 };
 
-TEST_F(PreferencesTest, ValuesAreOnTheDiskAtOnceAsOneFlatObject) {
+TEST_F(PreferencesTest, ValuesAreOnTheDiskOnceFlushedAsOneFlatObject) {
     Preferences::Open(data);
     Preferences::SetInt("sound", -3);
     Preferences::SetString("save", "绿 \"x\"\n");
+    EXPECT_TRUE(Preferences::Flush());
 
     const Json stored = Json::Parse(ReadFile(file).value(), file);
     EXPECT_EQ(stored["sound"].Int(), -3);

@@ -3,6 +3,7 @@
 #include "data/player/GameData.h"
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
+#include "engine/device/Preferences.h"
 #include "gameplay/actors/PlayerAddProp.h"
 #include "gameplay/camera/CameraCtr.h"
 #include "gameplay/enemies/EnemyGenerator.h"
@@ -283,6 +284,7 @@ TEST_F(LevelFlowTest, TheLauncherPassesNotificationsOnAndOnlyALossOfFocusSaves) 
     launch.RegisterApplicationFocusAct(count);
     launch.RegisterApplicationFocusAct(count);
     const auto isSaved = [&](int gold) {
+        Preferences::Flush();
         return ReadFile(folder + "/preferences.json").value().find(std::to_string(gold)) != std::string::npos;
     };
 
