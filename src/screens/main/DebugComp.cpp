@@ -13,7 +13,7 @@ using namespace engine;
 
 namespace {
 
-void SetLevel(int level) { BrakGameCtr::Singleton().curLevelId = std::max(level, BrakGameCtr::FirstLevel); }
+void SetLevel(int level) { BrakGameCtr::Singleton().curLevelId = level; }
 
 void AddGold(int amount) { GameData::Singleton().AddGold(amount); }
 

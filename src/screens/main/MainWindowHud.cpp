@@ -42,8 +42,10 @@ void MainWindow::SetCurLevel(int curLevel) {
     const std::array buttons{strip.level1Btn, strip.level2Btn, strip.level3Btn, strip.level4Btn, strip.level5Btn};
     constexpr int count = buttons.size();
 
-    curLevel = std::max(curLevel, BrakGameCtr::FirstLevel);
-    const int first = Clamp(curLevel - count / 2, BrakGameCtr::FirstLevel, std::numeric_limits<int>::max() - count + 1);
+    // The current level in the middle, but never a button before the first level or past the last number.
+    const int middle =
+        Clamp(curLevel, BrakGameCtr::FirstLevel + count / 2, std::numeric_limits<int>::max() - count / 2);
+    const int first = middle - count / 2;
     for (int i = 0; i < count; ++i) SetLevelBtn(*buttons[i], first + i, curLevel);
 }
 

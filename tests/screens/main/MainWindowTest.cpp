@@ -45,7 +45,9 @@ struct MainScreen : ScreenTest {
 
 TEST_F(MainScreen, TheLevelStripKeepsTheCurrentLevelInViewAndShowsTipsOnlyAhead) {
     const std::pair<int, std::string> cases[] = {
-        {-7, "<1*> 2 3* 4 5* "},
+        {INT_MIN, "1* 2 3* 4 5* "},  // Below the first level, none is current.
+        {-7, "1* 2 3* 4 5* "},
+        {0, "1* 2 3* 4 5* "},
         {3, "(1) (2) <3*> 4 5* "},
         {7, "(5) (6) <7> 8 9* "},
         {INT_MAX, "(2147483643) (2147483644) (2147483645) (2147483646) <2147483647> "},
@@ -157,7 +159,7 @@ TEST_F(MainScreen, ALongPressOpensTheDeveloperPanelWhichAppliesWhatWasTyped) {
     Play("tap MainWindow/debugComp/okBtn");
     const GameData& player = GameData::Singleton();
     EXPECT_FALSE(Sees("MainWindow/debugComp"));
-    EXPECT_EQ(BrakGameCtr::Singleton().curLevelId, 1);
+    EXPECT_EQ(BrakGameCtr::Singleton().curLevelId, 0) << "what is not a number counts as 0";
     EXPECT_EQ(TextOf("MainWindow/goldBtn/title"), "250");
     EXPECT_EQ(TextOf("MainWindow/greenCoin1Btn/title"), "99");
     EXPECT_TRUE(player.IsUnlockWeapon(6));
