@@ -4,17 +4,6 @@
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/SceneObject.h"
-
-namespace engine {
-
-void RayHit::Describe(Fields& fields) {
-    Ref<Collider> named = collider;
-    fields("collider", named)("point", point)("distance", distance);
-    collider = named.Get();
-}
-
-}  // namespace engine
 
 namespace engine::Physics {
 namespace {

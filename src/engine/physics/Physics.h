@@ -13,9 +13,6 @@ struct RayHit {
     Collider* collider = nullptr;
     Vec3 point = Zero;
     float distance = 0;
-
-    /// Content names the collider by the path to its object.
-    void Describe(Fields& fields);
 };
 
 enum class Triggers { Include, Ignore };

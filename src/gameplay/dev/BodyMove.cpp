@@ -8,8 +8,8 @@
 using namespace engine;
 
 void BodyMove::Describe(Fields& fields) {
-    fields("speed", speed)("isFixedUpdate", isFixedUpdate)("powCount", powCount)("turnMin", turnMin)("turnMax",
-                                                                                                     turnMax);
+    fields("speed", speed)("isFixedUpdate", isFixedUpdate)("powCount", powCount);
+    fields("turnMin", turnMin)("turnMax", turnMax);
     fields("moveState", moveStateClip)("groundNormal", groundNormal)("isGround", isGround);
     fields("isCrouching", isCrouching)("isJumping", isJumping)("m_JumpPower", m_JumpPower);
 }

@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/navigation/NavSurface.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "framework/tuning/BaseMono.h"
@@ -25,6 +25,15 @@ public:
     }
 
 private:
+    /// A ray's hit as a scene keeps it, its collider named by the path to its object.
+    struct StoredHit {
+        engine::Ref<engine::Collider> collider;
+        engine::Vec3 point = engine::Zero;
+        float distance = 0;
+
+        void Describe(engine::Fields& fields) { fields("collider", collider)("point", point)("distance", distance); }
+    };
+
     void OnFrame() override {
         if (!moveTs || !engine::Input::WasMousePressed(0)) return;
         engine::Tweens::MoveY(*moveTs, moveTs->Position().y + dis, movetime)
@@ -34,7 +43,7 @@ private:
 
     engine::Ref<Enemy> enemy;
     engine::Ref<engine::NavSurface> surface;
-    engine::RayHit m_HitInfo;
+    StoredHit m_HitInfo;
     engine::Ref<engine::SceneObject> ts;
     engine::Ref<engine::SceneObject> moveTs;
 };
