@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <cstdint>
+#include <optional>
 #include <set>
 
 #include "gameplay/flow/EndDoorMono.h"
@@ -88,5 +90,56 @@ TEST_P(ShutDoorTest, HoldsBackACrowdThatTheWeaponShovesAgainstIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapon, ShutDoorTest, testing::Range(1, 7), testing::PrintToStringParamName());
+
+/// The bot plays the first levels from a fresh save, at a frame rate that changes all the time as a real window's does.
+/// With this seed the bot presses a crowd against the door of the third level's last zone just as its weapon swings
+/// down: a leaning face that lifted what it pushed would squeeze three of them up and over the door.
+class ShutDoorPlayTest : public ArenaTest {
+protected:
+    // Where an enemy counts as past a door: beyond its far face, before the posts, and not on its way down.
+    static constexpr float Past = 0.3f;
+    static constexpr float HalfWidth = 3;
+    static constexpr float Below = -0.5f;
+
+    void SetUp() override {
+        options.seed = 92;
+        StartAtLevel(1);
+        Play("wait 1");
+    }
+
+    /// The first living enemy of the current sub-level that stands past its shut exit door.
+    static std::optional<std::string> OneBeyondTheDoor() {
+        const BrakGameCtr& game = BrakGameCtr::Singleton();
+        const auto into = game.birthList.find(game.curLevelIndex + 1);
+        SceneObject* bridge = into != game.birthList.end() ? into->second : game.endBridge;
+        const auto* trigger = bridge ? bridge->GetInChildren<LevelPassTrigger>() : nullptr;
+        if (!trigger || !trigger->endDoor || !trigger->endDoor->Object().IsActive()) return {};
+        const Vec3 door = trigger->endDoor->Object().Position();
+        for (const Enemy* enemy : Enemies()) {
+            if (!enemy || !enemy->IsStart()) continue;
+            const Vec3 place = enemy->Object().Position() - door;
+            if (place.z > Past && std::abs(place.x) < HalfWidth && place.y > Below)
+                return fmt::format("level {}, sub-level {}: one is {} from the door", game.curLevelId,
+                                   game.curLevelIndex, ToText(place));
+        }
+        return {};
+    }
+};
+
+TEST_F(ShutDoorPlayTest, NoEnemyGetsPastAShutDoorAtAnUnevenFrameRate) {
+    constexpr int Rates[] = {10, 15, 30, 60};
+    // A fixed sequence that looks random: the rate changes before each of the bot's moves.
+    std::uint32_t draw = 192 * 2654435761u;
+    std::optional<std::string> offender;
+    const auto isPast = [&] {
+        draw = draw * 1664525u + 1013904223u;
+        Game().stage.framesPerSecond = Rates[(draw >> 10) % 4];
+        offender = OneBeyondTheDoor();
+        return offender.has_value() || BrakGameCtr::Singleton().curLevelId > 3;
+    };
+    BotUntil(isPast, 300);
+    ASSERT_FALSE(offender) << *offender;
+    EXPECT_GT(BrakGameCtr::Singleton().curLevelId, 3) << "the bot did not get through the third level";
+}
 
 }  // namespace

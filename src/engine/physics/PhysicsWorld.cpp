@@ -15,6 +15,8 @@ constexpr float LongestMove = 3;
 constexpr float WalkPiece = 0.15f;
 constexpr float SweepPiece = 0.2f;
 constexpr float RoundingNoise = 1e-3f;
+/// How level the normal of a wall's or a moving solid's face must be (the length of its level part) to push level.
+constexpr float SteepestPush = 0.5f;
 
 Solid& SolidOf(const btBroadphaseProxy* proxy) { return *static_cast<Solid*>(proxy->m_clientObject); }
 
@@ -29,6 +31,17 @@ bool Meet(const Solid& one, const Solid& other) {
 std::optional<Touch> TouchOf(const PlacedShape& body, const Solid& other) {
     return other.isGround ? FindFooting(body, other.placed, other.bounds.high.y, Contacts::Reach)
                           : FindTouch(body, other.placed, Contacts::Reach);
+}
+
+/// Walls and moving solids push bodies level, as bodies are upright. A face that leans a little, as a weapon's does
+/// while it swings, would otherwise squeeze a body that it presses against a door up and out over it. Only a face flat
+/// enough to lie on holds a body up.
+std::optional<Touch> PushOf(const PlacedShape& body, const Solid& obstacle) {
+    std::optional<Touch> touch = TouchOf(body, obstacle);
+    if (!touch || obstacle.role != Fixed || obstacle.isGround) return touch;
+    const Vec3 level = Flat(touch->normal);
+    if (Length(level) >= SteepestPush) touch->normal = Normalized(level);
+    return touch;
 }
 
 bool IsSweeping(const Solid& solid) { return solid.role == Trigger && solid.Travel() > SweepPiece; }
@@ -203,7 +216,7 @@ void PhysicsWorld::FindContact(Solid& one, Solid& other) {
     const bool isOtherTheBody = one.role != Dynamic || (one.isGround && other.role == Dynamic);
     Solid& body = isOtherTheBody ? other : one;
     Solid& obstacle = isOtherTheBody ? one : other;
-    if (const std::optional<Touch> touch = TouchOf(body.placed, obstacle)) contacts.Add({body, obstacle, touch});
+    if (const std::optional<Touch> touch = PushOf(body.placed, obstacle)) contacts.Add({body, obstacle, touch});
 }
 
 }  // namespace engine

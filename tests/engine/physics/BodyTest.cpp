@@ -217,15 +217,25 @@ TEST_F(BodyTest, AMovingBoxSweepsACrowdOffAndLetsNoneThrough) {
     for (const Object* one : crowd) EXPECT_LT(one->Position().y, -1);
 }
 
-TEST_F(BodyTest, AMovingBoxSqueezesNoneThroughAWall) {
+class SqueezeTest : public BodyTest, public testing::WithParamInterface<float> {};
+
+/// A blade that leans, as a weapon does while it swings, squeezes the crowd no more up the wall than a level one.
+TEST_P(SqueezeTest, AMovingBoxSqueezesNoneThroughOrOverAWall) {
     Floor(0, 0, 30, 10);
     Box("Wall", {0, 1, 2}, {30, 2, 0.3f});
     crowd = Crowd(60, 10, {-2.25f, 0, -1.5f});
     Object& blade = Box("Weapon", {0, 0.5f, -4}, {8, 1, 0.6f});
-    for (int step = 0; step < 100; ++step, RunSteps(1))
+    blade.SetRotation(AngleAxis(GetParam(), Right));
+    float highest = 0;
+    for (int step = 0; step < 100; ++step, RunSteps(1)) {
         blade.SetPosition(MoveTowards(blade.Position(), {0, 0.5f, 2.5f}, 7 * Step));
+        for (const Object* one : crowd) highest = std::max(highest, one->Position().y);
+    }
     for (const Object* one : crowd) EXPECT_LT(one->Position().z, 2);
+    EXPECT_LT(highest, 1) << "a body was squeezed up the wall";
 }
+
+INSTANTIATE_TEST_SUITE_P(Leaning, SqueezeTest, testing::Values(0.0f, -10.0f, -20.0f, 10.0f, 20.0f));
 
 TEST_F(BodyTest, APassengerIsCarriedByAMovingThenTurningParent) {
     Object& deck = Floor(0, 0, 3, 3);
