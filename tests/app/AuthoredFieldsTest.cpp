@@ -89,7 +89,8 @@ TEST_F(AuthoredFields, ScenesMaySetEveryFieldOfTheseComponents) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.components);
         SceneObject* thing = nullptr;
-        ASSERT_NO_THROW(thing = &MakeWith(row.components));
+        EXPECT_NO_THROW(thing = &MakeWith(row.components));
+        if (!thing) continue;
         RunFrames(1);
         if (row.check) row.check(*thing);
         thing->Destroy();
