@@ -86,7 +86,7 @@ Object& Builder::Build(const Json& json, Panel* parent) {
     try {
         Fields fields(json);
         std::string readElsewhere;
-        bool isBound = true;  // for the bindings, which the build writes
+        bool isBound = true;  // read by the build, which writes the bindings
         fields("type", readElsewhere)("export", readElsewhere)("bind", isBound);
         object.Describe(fields);
         Place(object, fields);
