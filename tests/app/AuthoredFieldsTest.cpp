@@ -1,11 +1,20 @@
 #include <fmt/core.h>
 
+#include <functional>
+#include <tuple>
+
 #include "data/tags/Config.h"
 #include "framework/resources/bundles/AssetDependciesInfo.h"
 #include "framework/resources/bundles/ShaderList.h"
 #include "framework/tuning/DebugTool.h"
 #include "gameplay/dev/ClickToTest.h"
+#include "gameplay/dev/TestAnim.h"
+#include "gameplay/dev/TestEnergy.h"
 #include "gameplay/dev/TestPath.h"
+#include "gameplay/dev/TestPlayer.h"
+#include "gameplay/dev/TestRay.h"
+#include "gameplay/input/Joystick.h"
+#include "screens/slot/SlotModelButton.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -13,22 +22,29 @@ using namespace engine;
 namespace {
 
 struct AuthoredFields : EngineTest {
-    /// An object with something for each kind of reference to name: a clip, a nav agent, a floor and an enemy.
+    /// An object with something for each kind of reference to name: a clip and its states, a nav agent, a floor, an
+    /// enemy, a body with a renderer and a joystick.
     static SceneObject& MakeWith(const std::string& components) {
-        return Make(fmt::format(R"({{"name": "thing", "components": {{
+        return Make(fmt::format(R"({{"name": "thing", "pos": [1, 2, 3], "components": {{
         "Animation": {{"clips": {{"walk02": {{"length": 0.5, "wrap": "loop", "figure.rot": [[0, 0, 8], [0, 0, -8]]}}}}}},
-        "NavAgent": {{}}, {}}},
+        "Animator": {{"states": {{"walk": {{"clip": "walk02"}}}}}}, "NavAgent": {{}}, {}}},
       "children": [
         {{"name": "figure"}},
         {{"name": "floor", "components": {{"NavSurface": {{}}, "BoxCollider": {{"size": [4, 0.2, 4]}}}}}},
-        {{"name": "foe", "active": false, "components": {{"Enemy": {{}}}}}}]}})",
+        {{"name": "foe", "active": false, "components": {{"Enemy": {{}}}}}},
+        {{"name": "body", "components": {{"RigidBody": {{"isKinematic": true}}, "MeshRenderer": {{}}}}}},
+        {{"name": "stick", "components": {{"Joystick": {{}}}}}}]}})",
                                 components));
     }
+
+    static constexpr const char* BodyMoveFields = R"("speed": 4, "isFixedUpdate": true, "powCount": 3, "turnMin": 2,
+        "turnMax": 20, "anim": ".", "animator": ".", "body": "body", "moveState": "walk02", "groundNormal": [0, 1, 0],
+        "isGround": true, "isCrouching": true, "isJumping": true, "m_JumpPower": 6)";
 };
 
 TEST_F(AuthoredFields, ScenesMaySetEveryFieldOfTheseComponents) {
     struct Row {
-        const char* components;
+        std::string components;
         void (*check)(SceneObject&);
     };
     const Row rows[] = {
@@ -45,10 +61,21 @@ TEST_F(AuthoredFields, ScenesMaySetEveryFieldOfTheseComponents) {
         {R"("Config": {"colorPairs": [{"value": 2, "color": "#ff0000"}], "minScale": [0.5, 0.5, 1],
             "maxScale": [3, 3, 1], "scaleFactor": 0.1, "UseAd": false})",
          [](SceneObject& thing) { EXPECT_EQ(thing.Get<Config>()->maxScale, Vec3(3, 3, 1)); }},
-        {R"("BodyMove": {"speed": 4, "isFixedUpdate": true, "powCount": 3, "turnMin": 2, "turnMax": 20,
-            "moveState": "walk02", "groundNormal": [0, 1, 0], "isGround": true, "isCrouching": true,
-            "isJumping": true, "m_JumpPower": 6})",
-         nullptr},
+        {R"("BodyMove": {)" + std::string(BodyMoveFields) + "}",
+         [](SceneObject& thing) { EXPECT_EQ(thing.Get<BodyMove>()->m_JumpPower, 6); }},
+        {R"("TestPlayer": {"joy": "stick", )" + std::string(BodyMoveFields) + "}",
+         [](SceneObject& thing) {
+             EXPECT_EQ(thing.Get<TestPlayer>()->joy.Get(), thing.Find("stick")->Get<Joystick>());
+             EXPECT_EQ(thing.Get<TestPlayer>()->speed, 4);
+         }},
+        {R"("TestAnim": {"time": 0.5, "ani": "."})",
+         [](SceneObject& thing) { EXPECT_EQ(thing.Get<TestAnim>()->time, 0.5f); }},
+        {R"("TestEnergy": {"render": "body"})", nullptr},
+        {R"("TestRay": {"speed": 30, "body": "body", "pos": [4, 0, 4], "time": 0.5})",
+         [](SceneObject& thing) { EXPECT_EQ(thing.Get<TestRay>()->speed, 30); }},
+        {R"("SlotModelButton": {"onLocalPos": [0, 1, 0], "offLocalPos": [0, 2, 0], "freeSpinCountTexs": ["UI/Art/star"],
+            "onColor": "#f00", "offColor": "#0f0", "render": "body"})",
+         [](SceneObject& thing) { EXPECT_EQ(thing.Get<SlotModelButton>()->freeSpinCountTexs.size(), 1); }},
         {R"("TestPath": {"enemy": "foe", "agent": ".", "time": 2})",
          [](SceneObject& thing) { EXPECT_FALSE(thing.Get<TestPath>()->IsMoving()); }},
         {R"("ClickToTest": {"enemy": "foe", "surface": "floor", "ts": "figure", "moveTs": "figure",
@@ -62,7 +89,8 @@ TEST_F(AuthoredFields, ScenesMaySetEveryFieldOfTheseComponents) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.components);
         SceneObject* thing = nullptr;
-        ASSERT_NO_THROW(thing = &MakeWith(row.components));
+        EXPECT_NO_THROW(thing = &MakeWith(row.components));
+        if (!thing) continue;
         RunFrames(1);
         if (row.check) row.check(*thing);
         thing->Destroy();
@@ -77,6 +105,96 @@ TEST_F(AuthoredFields, ScenesMaySetEveryFieldOfTheseComponents) {
     const auto info = Assets::Load<AssetDependciesInfo>("Data/deps");
     ASSERT_EQ(info->aniClips.size(), 1);
     EXPECT_FALSE(info->aniClips[0]->clips.empty());
+}
+
+/// The values that a component has before it starts, when its scene sets none of its fields. A reference reads as
+/// whether it is set.
+TEST_F(AuthoredFields, AComponentThatTheSceneSetsNothingOfHasItsOwnDefaults) {
+    const auto bodyMove = [](const BodyMove& move) {
+        return std::tuple(move.speed, move.isFixedUpdate, move.powCount, move.turnMin, move.turnMax, bool(move.anim),
+                          bool(move.animator), bool(move.body), bool(move.moveState), move.groundNormal, move.isGround,
+                          move.isCrouching, move.isJumping, move.m_JumpPower);
+    };
+    const auto bodyMoveDefaults =
+        std::tuple(10.f, false, 7, 5.f, 50.f, false, false, false, false, Vec3(0), false, false, false, 10.f);
+    struct Row {
+        const char* components;
+        std::function<void(SceneObject&)> check;
+    };
+    const Row rows[] = {
+        {R"("BodyMove": {})",
+         [&](SceneObject& thing) { EXPECT_EQ(bodyMove(*thing.Get<BodyMove>()), bodyMoveDefaults); }},
+        {R"("TestPlayer": {})",
+         [&](SceneObject& thing) {
+             const TestPlayer& player = *thing.Get<TestPlayer>();
+             EXPECT_EQ(bodyMove(player), bodyMoveDefaults);
+             EXPECT_FALSE(player.joy);
+         }},
+        {R"("TestAnim": {})",
+         [](SceneObject& thing) {
+             const TestAnim& anim = *thing.Get<TestAnim>();
+             EXPECT_EQ(std::tuple(anim.time, bool(anim.ani)), std::tuple(0.3f, false));
+         }},
+        {R"("TestEnergy": {})", [](SceneObject& thing) { EXPECT_FALSE(thing.Get<TestEnergy>()->render); }},
+        {R"("TestRay": {})",
+         [](SceneObject& thing) {
+             const TestRay& ray = *thing.Get<TestRay>();
+             EXPECT_EQ(std::tuple(ray.speed, bool(ray.body), ray.pos, ray.time), std::tuple(50.f, false, Vec3(0), 0.f));
+         }},
+        {R"("TestPath": {})",
+         [](SceneObject& thing) {
+             const TestPath& path = *thing.Get<TestPath>();
+             EXPECT_EQ(std::tuple(bool(path.enemy), bool(path.agent), path.time), std::tuple(false, false, 1.f));
+         }},
+        {R"("ClickToTest": {})",
+         [](SceneObject& thing) {
+             const ClickToTest& click = *thing.Get<ClickToTest>();
+             const ClickToTest::StoredHit& hit = click.m_HitInfo;
+             EXPECT_EQ(std::tuple(bool(click.enemy), bool(click.surface), bool(hit.collider), hit.point, hit.distance,
+                                  bool(click.ts), bool(click.moveTs)),
+                       std::tuple(false, false, false, Vec3(0), 0.f, false, false));
+             EXPECT_EQ(std::tuple(click.isTest, click.time, click.angle, click.count, click.dis, click.movetime),
+                       std::tuple(false, 0.3f, 5.f, 1, 0.15f, 0.15f));
+         }},
+        // Made when it is created: from where it stands, and from the colour of its renderer.
+        {R"("MeshRenderer": {}, "SlotModelButton": {})",
+         [](SceneObject& thing) {
+             const SlotModelButton& button = *thing.Get<SlotModelButton>();
+             EXPECT_EQ(button.offLocalPos, Vec3(1, 2, 3));
+             EXPECT_THAT(button.onLocalPos, IsAt(1, 1.9f, 3));
+             EXPECT_TRUE(button.freeSpinCountTexs.empty());
+             const Color own = thing.Get<MeshRenderer>()->MaterialAt(0).color;
+             EXPECT_EQ(std::tuple(button.offColor, button.onColor), std::tuple(own, own * 1.3f));
+             EXPECT_EQ(button.render.Get(), thing.Get<MeshRenderer>());
+         }},
+        {R"("DebugTool": {})",
+         [](SceneObject& thing) {
+             const DebugTool& debug = *thing.Get<DebugTool>();
+             EXPECT_EQ(std::tuple(debug.testRewardId, debug.UseOldUnlockWeapon, debug.IsDebug, debug.IsCloseGuide,
+                                  debug.IsUnlockAllWeapon, debug.startLevel, debug.Diamond, debug.Money),
+                       std::tuple(-1, true, true, false, false, 1, 900000, 1.5f));
+             EXPECT_EQ(std::tuple(debug.IsTestClick, debug.VersionChecker, debug.golfFlyCount, debug.weaponId,
+                                  debug.skinId, debug.motionId, debug.maxEnemyCount, debug.fallDownSpeed),
+                       std::tuple(false, true, 10, 2, 2, 1, 200, 5.f));
+             EXPECT_EQ(std::tuple(debug.turnMin, debug.turnMax, debug.turnAccelerate, debug.joyRate),
+                       std::tuple("5", "50", "7", "30"));
+         }},
+        {R"("Config": {})",
+         [](SceneObject& thing) {
+             const Config& config = *thing.Get<Config>();
+             EXPECT_EQ(std::tuple(config.colorPairs.empty(), config.minScale, config.maxScale, config.scaleFactor,
+                                  config.UseAd),
+                       std::tuple(true, Vec3(1, 1, 1), Vec3(2.5f, 2.5f, 1), 0.083333f, true));
+         }},
+        {R"("ShaderList": {})", [](SceneObject& thing) { EXPECT_TRUE(thing.Get<ShaderList>()->Shaders.empty()); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.components);
+        SceneObject& thing = MakeWith(row.components);
+        row.check(thing);
+        thing.Destroy();
+        RunFrames(1);
+    }
 }
 
 }  // namespace

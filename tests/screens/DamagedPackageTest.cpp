@@ -38,6 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"UI/Fruit/FruitGroup.json", "", R"({"export": "FruitGroup", "size": [580, 580]})",
                            "FruitWindow", R"(UI/Fruit/FruitGroup.json: "item0" is missing)"},
                     Damage{"UI/Fruit/FruitItem.json", R"("name": "iconLoader")", R"("name": "icon")", "FruitWindow",
-                           R"(UI/Fruit/FruitItem.json: "iconLoader" is missing)"}));
+                           R"(UI/Fruit/FruitItem.json: "iconLoader" is missing)"},
+                    Damage{"UI/Fruit/LightItem.json", R"("name": "n1")", R"("name": "halo")", "FruitWindow",
+                           R"(UI/Fruit/LightItem.json: "n1" is missing)"}));
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/core/Files.h"
 #include "screens/bindings/UIExport_CommonWindowByName.h"
+#include "screens/bindings/UIExport_FruitItemByName.h"
+#include "screens/bindings/UIExport_LightItemByName.h"
 #include "support/Program.h"
 #include "support/UiTest.h"
 
@@ -20,6 +22,15 @@ protected:
     std::filesystem::path HeaderOf(const std::string& name) { return folder + "/out/UIExport_" + name + "ByName.h"; }
 };
 
+template <class Binding>
+concept HasN1 = requires(Binding binding) {
+    binding.n1;
+};
+template <class Binding>
+concept HasBubble = requires(Binding binding) {
+    binding.bubble;
+};
+
 TEST_F(BindingsTest, OnlyChangedHeadersAreWrittenAndStaleOnesGo) {
     Generate(R"({"export": "A", "children": [{"name": "b", "export": "B"}, {"name": "c", "export": "C"}]})");
     const auto longAgo = std::filesystem::last_write_time(HeaderOf("B")) - std::chrono::hours(1);
@@ -30,6 +41,18 @@ TEST_F(BindingsTest, OnlyChangedHeadersAreWrittenAndStaleOnesGo) {
     EXPECT_EQ(std::filesystem::last_write_time(HeaderOf("B")), longAgo);
     EXPECT_FALSE(std::filesystem::exists(HeaderOf("C")));
     EXPECT_THAT(*ReadFile(HeaderOf("A")), HasSubstr("UIExport_BByName b;\n    engine::Ref<engine::ui::Label> d;"));
+}
+
+TEST_F(BindingsTest, ANamedChildThatIsNotBoundIsNoField) {
+    Generate(R"({"export": "A", "children": [{"name": "b", "bind": false}, {"name": "d", "bind": true}]})");
+    const std::string header = *ReadFile(HeaderOf("A"));
+    EXPECT_THAT(header, HasSubstr(" d;"));
+    EXPECT_THAT(header, testing::Not(HasSubstr(" b;")));
+
+    // The screens' bindings hold the parts that the screens name, and the glows of the wheel are reached by hand.
+    EXPECT_FALSE(HasN1<UIExport_FruitItemByName>);
+    EXPECT_FALSE(HasN1<UIExport_LightItemByName>);
+    EXPECT_FALSE(HasBubble<UIExport_TipTxtByName>);
 }
 
 TEST_F(BindingsTest, ANameThatCannotBeAFieldFailsTheBuildWithItsPlace) {

@@ -56,9 +56,9 @@ void Binding::AddChildren(const Json& panel) {
     const Json* children = panel.Find("children");
     if (!children) return;
     for (const Json& child : children->Items()) {
-        if (const Json* name = child.Find("name"))
-            AddChild(child, *name);
-        else if (ui::KindOf(child) == ui::Kind::Panel)
+        if (const Json* name = child.Find("name")) {
+            if (const Json* bind = child.Find("bind"); !bind || bind->Bool()) AddChild(child, *name);
+        } else if (ui::KindOf(child) == ui::Kind::Panel)
             AddChildren(child);
     }
 }

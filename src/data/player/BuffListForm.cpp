@@ -17,9 +17,9 @@ bool ReadMember(const nlohmann::json& item, const char* name, Number& field) {
 }
 
 std::optional<BuffItem> ReadItem(const nlohmann::json& item) {
-    if (!item.is_object() || !item.contains("type")) return {};
+    if (!item.is_object()) return {};
     BuffItem buff;
-    int type = 0;
+    int type = static_cast<int>(buff.type);
     const bool isRead = ReadMember(item, "value", buff.value) && ReadMember(item, "type", type) &&
                         ReadMember(item, "time", buff.time) && ReadMember(item, "endTime", buff.endTime) &&
                         ReadMember(item, "weight", buff.weight);

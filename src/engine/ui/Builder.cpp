@@ -86,7 +86,8 @@ Object& Builder::Build(const Json& json, Panel* parent) {
     try {
         Fields fields(json);
         std::string readElsewhere;
-        fields("type", readElsewhere)("export", readElsewhere);
+        bool isBound = true;  // read by the build, which writes the bindings
+        fields("type", readElsewhere)("export", readElsewhere)("bind", isBound);
         object.Describe(fields);
         Place(object, fields);
         Animate(object, fields);

@@ -9,7 +9,7 @@ using namespace engine;
 
 void BodyMove::Describe(Fields& fields) {
     fields("speed", speed)("isFixedUpdate", isFixedUpdate)("powCount", powCount);
-    fields("turnMin", turnMin)("turnMax", turnMax);
+    fields("turnMin", turnMin)("turnMax", turnMax)("anim", anim)("animator", animator)("body", body);
     fields("moveState", moveStateClip)("groundNormal", groundNormal)("isGround", isGround);
     fields("isCrouching", isCrouching)("isJumping", isJumping)("m_JumpPower", m_JumpPower);
 }

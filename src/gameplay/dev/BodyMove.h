@@ -11,6 +11,15 @@ public:
     int powCount = 7;
     float turnMin = 5;   ///< The turn rate for a reversal.
     float turnMax = 50;  ///< The turn rate for a small correction.
+    engine::Ref<engine::Animation> anim;
+    engine::Ref<engine::Animator> animator;  ///< Found only when there is no `anim`.
+    engine::Ref<engine::RigidBody> body;
+    engine::Ref<engine::AnimationState> moveState;
+    /// The normal of the plane that a move is projected onto; zero leaves the direction as it is.
+    engine::Vec3 groundNormal{};
+    bool isGround = false;
+    bool isCrouching = false;
+    bool isJumping = false;
     float m_JumpPower = 10;
 
     void Describe(engine::Fields& fields) override;
@@ -25,13 +34,5 @@ private:
 
     void Turn(engine::Vec3 direction);
 
-    engine::Ref<engine::RigidBody> body;
-    engine::Ref<engine::Animation> anim;
-    engine::Ref<engine::Animator> animator;
-    engine::Ref<engine::AnimationState> moveState;
     std::string moveStateClip;  ///< How content names `moveState`: a clip of `anim`, found when it starts.
-    engine::Vec3 groundNormal = engine::Up;
-    bool isGround = false;
-    bool isCrouching = false;
-    bool isJumping = false;
 };

@@ -12,6 +12,20 @@
 /// three numbers are read.
 class ClickToTest final : public BaseMono {
 public:
+    /// A ray's hit as a scene keeps it, its collider named by the path to its object.
+    struct StoredHit {
+        engine::Ref<engine::Collider> collider;
+        engine::Vec3 point = engine::Zero;
+        float distance = 0;
+
+        void Describe(engine::Fields& fields) { fields("collider", collider)("point", point)("distance", distance); }
+    };
+
+    engine::Ref<Enemy> enemy;
+    engine::Ref<engine::NavSurface> surface;
+    StoredHit m_HitInfo;
+    engine::Ref<engine::SceneObject> ts;
+    engine::Ref<engine::SceneObject> moveTs;
     bool isTest = false;
     float time = 0.3f;
     float angle = 5;
@@ -25,25 +39,10 @@ public:
     }
 
 private:
-    /// A ray's hit as a scene keeps it, its collider named by the path to its object.
-    struct StoredHit {
-        engine::Ref<engine::Collider> collider;
-        engine::Vec3 point = engine::Zero;
-        float distance = 0;
-
-        void Describe(engine::Fields& fields) { fields("collider", collider)("point", point)("distance", distance); }
-    };
-
     void OnFrame() override {
         if (!moveTs || !engine::Input::WasMousePressed(0)) return;
         engine::Tweens::MoveY(*moveTs, moveTs->Position().y + dis, movetime)
             .WithEase(engine::Ease::Shake)
             .Repeat(count);
     }
-
-    engine::Ref<Enemy> enemy;
-    engine::Ref<engine::NavSurface> surface;
-    StoredHit m_HitInfo;
-    engine::Ref<engine::SceneObject> ts;
-    engine::Ref<engine::SceneObject> moveTs;
 };

@@ -6,7 +6,9 @@
 /// For developer scenes: keeps the renderer whose energy look is being tried out.
 class TestEnergy final : public engine::Component {
 public:
-    engine::Ref<engine::MeshRenderer> render;
+    engine::Ref<engine::MeshRenderer> render;  ///< Its own, once it starts, whatever the scene set.
+
+    void Describe(engine::Fields& fields) override { fields("render", render); }
 
 private:
     void OnStart() override { render = Object().Get<engine::MeshRenderer>(); }

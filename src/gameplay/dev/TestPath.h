@@ -8,6 +8,8 @@
 /// For developer scenes: watches a navigation agent.
 class TestPath final : public engine::Component {
 public:
+    engine::Ref<Enemy> enemy;  ///< Nothing reads it.
+    engine::Ref<engine::NavAgent> agent;
     float time = 1;  ///< Seconds into a round of three.
 
     void Describe(engine::Fields& fields) override { fields("enemy", enemy)("agent", agent)("time", time); }
@@ -23,7 +25,4 @@ private:
         time += engine::Clock::Delta();
         if (time >= 3) time = 0;
     }
-
-    engine::Ref<Enemy> enemy;  ///< Nothing reads it.
-    engine::Ref<engine::NavAgent> agent;
 };

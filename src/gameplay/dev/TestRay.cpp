@@ -25,7 +25,9 @@ void Stretch(SceneObject* line, Vec3 from, Vec3 to) {
 
 }  // namespace
 
-void TestRay::Describe(Fields& fields) { fields("speed", speed)("probeLine", probeLine)("pathLine", pathLine); }
+void TestRay::Describe(Fields& fields) {
+    fields("speed", speed)("body", body)("pos", pos)("time", time)("probeLine", probeLine)("pathLine", pathLine);
+}
 
 void TestRay::OnStart() {
     body = Object().Get<RigidBody>();
@@ -68,7 +70,7 @@ std::optional<RayHit> TestRay::GroundToward(Vec3 direction) const {
 
 bool TestRay::MayLog() {
     if (Clock::GameTime() - time < 1) return false;
-    time = Clock::GameTime();
+    time = static_cast<float>(Clock::GameTime());
     return true;
 }
 

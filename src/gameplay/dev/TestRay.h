@@ -6,7 +6,10 @@
 /// For developer scenes: a body that feels its way over the ground, turning where a probe ahead finds none.
 class TestRay final : public engine::Component {
 public:
-    float speed = 50;  ///< Multiplied by the frame's time step.
+    float speed = 50;                     ///< Multiplied by the frame's time step.
+    engine::Ref<engine::RigidBody> body;  ///< Its own, once it starts.
+    engine::Vec3 pos{};                   ///< The next waypoint; where it stands, once it starts.
+    float time = 0;                       ///< Game time of the last line logged, in seconds.
 
     void Describe(engine::Fields& fields) override;
 
@@ -22,9 +25,6 @@ private:
     std::optional<engine::RayHit> GroundToward(engine::Vec3 direction) const;
     bool MayLog();
 
-    engine::Ref<engine::RigidBody> body;
     /// Shown along the probe and toward the waypoint. Each is one unit long, from its origin along z.
     engine::Ref<engine::SceneObject> probeLine, pathLine;
-    engine::Vec3 pos{};  ///< The next waypoint.
-    double time = 0;     ///< Of the last line logged.
 };

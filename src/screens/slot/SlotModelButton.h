@@ -8,7 +8,18 @@
 /// A button of a slot machine that stands in the scene as a model. It needs a renderer and a collider.
 class SlotModelButton final : public engine::Component {
 public:
-    void Describe(engine::Fields& fields) override { fields("freeSpinCountTexs", freeSpinCountTexs); }
+    // All but the textures are its own when it is created, whatever the scene set.
+    engine::Vec3 onLocalPos{};                                      ///< Pressed in, in its parent's space.
+    engine::Vec3 offLocalPos{};                                     ///< Where it stands.
+    std::vector<engine::Asset<engine::Texture>> freeSpinCountTexs;  ///< For 1 to 5 spins, and then for none.
+    engine::Color onColor;
+    engine::Color offColor;
+    engine::Ref<engine::MeshRenderer> render;
+
+    void Describe(engine::Fields& fields) override {
+        fields("onLocalPos", onLocalPos)("offLocalPos", offLocalPos)("freeSpinCountTexs", freeSpinCountTexs);
+        fields("onColor", onColor)("offColor", offColor)("render", render);
+    }
 
     void On();
     void Off();
@@ -23,11 +34,4 @@ private:
     bool IsUnderMouse() const;
     engine::Tween& Move(bool isOn, float seconds);
     void Show(const engine::Material& look);
-
-    std::vector<engine::Asset<engine::Texture>> freeSpinCountTexs;  ///< For 1 to 5 spins, and then for none.
-    engine::Ref<engine::MeshRenderer> render;
-    engine::Vec3 onLocalPos{};
-    engine::Vec3 offLocalPos{};
-    engine::Color onColor;
-    engine::Color offColor;
 };

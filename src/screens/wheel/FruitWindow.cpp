@@ -69,8 +69,8 @@ void FruitWindow::OnShown() {
     rewardId = NoWeapon;
     HandleValidWeaponPool();
     spin();
-    for (const auto& item : items) item.n1->SetAlpha(0);
-    for (const auto& light : lights) light.n1->SetAlpha(0);
+    for (const auto& item : items) item.root->Need("n1").SetAlpha(0);
+    for (const auto& light : lights) light.root->Need("n1").SetAlpha(0);
     if (weaponPool.empty()) PopIn(*uis.Btn);
 }
 

@@ -83,9 +83,9 @@ TEST_F(SaveTest, WhatDoesNotDecodeIsSkippedAndTheRestLoads) {
         R"({"list":[
         {"key":"map","value":"5,5|"}, {"value":"no key"}, {"key":"empty","value":null}, {"key":"word","value":"x"},
         {"key":"map","value":"1,5|2|x,1|3,4294967296||4,-7,9|1,6|"}, {"key":"list","value":"1||x|3|"},
-        {"key":"buffs","value":"{\"items\":[7,{\"value\":1},{\"type\":9,\"value\":-3},{\"type\":2,\"value\":1e30,)"
-        R"(\"time\":-5e8},{\"type\":1,\"time\":\"x\"},{\"type\":4,\"weight\":1e10},)"
-        R"({\"type\":3},{\"type\":3},{\"type\":9}]}"}
+        {"key":"buffs","value":"{\"items\":[7,{\"value\":1},{\"type\":9,\"value\":-3},{\"type\":1,\"value\":1e30,)"
+        R"(\"time\":-5e8},{\"type\":4,\"time\":\"x\"},{\"type\":4,\"weight\":1e10},)"
+        R"({\"type\":3},{\"type\":3},{\"type\":9},{\"type\":2}]}"}
     ]})"));
 
     EXPECT_THAT(GameData::GetIntMap("map"), ElementsAre(Pair(1, 6), Pair(4, -7)));
@@ -99,10 +99,24 @@ TEST_F(SaveTest, WhatDoesNotDecodeIsSkippedAndTheRestLoads) {
 
     const auto buffs = GameData::Get<BuffList>("buffs");
     const auto typed = [](BuffType type) { return testing::Field(&BuffItem::type, type); };
-    EXPECT_THAT(buffs.items, ElementsAre(typed(BuffType{9}), typed(BuffType::speedup), typed(BuffType::zoomIn)));
+    EXPECT_THAT(buffs.items, ElementsAre(typed(BuffType::speedup), typed(BuffType{9}), typed(BuffType::bati),
+                                         typed(BuffType::zoomIn)));
+    EXPECT_EQ(buffs.items[0].value, 1);
     GameData::Set("records", std::map<int, BuffList>{{4, buffs}});
     EXPECT_THAT(GameData::GetString("records", ""), testing::StartsWith(R"(4&{"items":[{)"));
     EXPECT_TRUE(GameData::GetMap<BuffList>("records").at(4).ContainBuff(BuffType::zoomIn));
+}
+
+TEST_F(SaveTest, ABuffWithoutATypeIsASpeedBuffThatEndsWhenItsEndHasPassed) {
+    const auto start = [this](const std::string& buff) {
+        StartWith(R"({"list":[{"key":"buffs","value":"{\"items\":[)" + buff + R"(]}"}]})");
+    };
+    start(R"({\"value\":1.5,\"endTime\":135391824300000001})");
+    ASSERT_THAT(data.buffs->items, ElementsAre(testing::Field(&BuffItem::type, BuffType::speedup)));
+    EXPECT_EQ(data.buffs->items[0].value, 1.5f);
+
+    start(R"({\"value\":1.5})");
+    EXPECT_THAT(data.buffs->items, ElementsAre());
 }
 
 TEST_F(SaveTest, ABuffOfANumberThatJsonCannotHoldIsTheOnlyOneLost) {
