@@ -52,12 +52,18 @@ Json GameTest::PlayEarlierRun(const std::string& script) {
 }
 
 Json GameTest::PlayEarlierRunAndKill(const std::string& script) {
-    const std::string scriptFile = folder + "/killed.txt", out = folder + "/killed.out";
+    const std::string scriptFile = folder + "/killed.txt", out = folder + "/killed.out", log = folder + "/brak.log";
     if (!WriteFile(scriptFile, script + "\nstate\nwait 1000000")) throw PlaytestError("cannot write " + scriptFile);
-    const ProgramResult result = RunCommand(fmt::format(R"({} {} >{} & game=$!
+    // Once the script is through, the kill waits for the store of the last save that it handed over.
+    const ProgramResult result = RunCommand(fmt::format(R"sh({} {} >{} & game=$!
+        newest() {{ grep -o "$1" {} | grep -o '[0-9]\+' | sort -n | tail -1; }}
         until grep -qs wins {}; do kill -0 $game || exit 1; sleep 0.02; done
-        sleep 1; kill -KILL $game; wait $game; test $? -eq 137)",
-                                                        PlaytestCommand(), scriptFile, out, out),
+        saved=$(newest 'handed over as store [0-9]*')
+        until [ "$(newest 'Store [0-9]* is on the disk')" -ge "${{saved:-0}}" ] 2>/dev/null; do
+            kill -0 $game || exit 1; sleep 0.02
+        done
+        kill -KILL $game; wait $game; test $? -eq 137)sh",
+                                                        PlaytestCommand(), scriptFile, out, log, out),
                                             folder);
     if (result.exitCode != 0) throw PlaytestError("the earlier run did not get to its end: " + result.err);
     return Json::Parse(Split(Trimmed(ReadFile(out).value_or("")), '\n').back(), "state");
