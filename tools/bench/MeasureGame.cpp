@@ -18,6 +18,8 @@ constexpr int DrawnFrames = 61;
 constexpr int SecondsToGather = 3;
 constexpr int LevelsPlayed = 10;
 constexpr int SavesTimed = 21;
+constexpr int ChecksTimed = 101;
+constexpr int ChecksInASample = 100;  ///< One check alone is too short for the clock.
 
 /// Keeps the time of its longest frame. What the bot thinks between frames is no part of it.
 class TimedStage final : public Stage {
@@ -87,7 +89,15 @@ Figures MeasureSaveFrame() {
         arena.RunFrame();
         times.push_back(WallMs() - start);
     }
-    return {{"saveFrameMs", Median(times)}};
+
+    // What every frame outside play spends to learn whether there is anything to save.
+    std::vector<double> checks;
+    for (int sample = 0; sample < ChecksTimed; ++sample) {
+        const double start = CpuMs();
+        for (int check = 0; check < ChecksInASample; ++check) GameData::Singleton().HasUnsavedChanges();
+        checks.push_back((CpuMs() - start) / ChecksInASample);
+    }
+    return {{"saveFrameMs", Median(times)}, {"changeCheckMs", Median(checks)}};
 }
 
 Figures MeasureLevels() {

@@ -32,8 +32,12 @@ constexpr int StartsTimed = 3;
 /// As the members of a JSON record.
 std::string Format(const Figures& figures) {
     std::vector<std::string> members;
-    for (const auto& [name, value] : figures)
-        members.push_back(fmt::format(R"("{}":{:g})", name, std::round(value * 100) / 100));
+    for (const auto& [name, value] : figures) {
+        // Hundredths, or two digits of what is smaller than 1.
+        const double shown =
+            std::abs(value) >= 1 ? std::round(value * 100) / 100 : std::stod(fmt::format("{:.2g}", value));
+        members.push_back(fmt::format(R"("{}":{:g})", name, shown));
+    }
     return fmt::format("{}", fmt::join(members, ","));
 }
 

@@ -31,9 +31,7 @@ int GameData::GetValue(int key, int defaultValue) const {
 }
 
 void GameData::SetValue(int key, int value) {
-    const auto [entry, isNew] = intData.try_emplace(key, value);
-    NoteChange(isNew || entry->second != value);
-    entry->second = value;
+    intData[key] = value;
     Announce(key);
 }
 
@@ -75,16 +73,13 @@ void GameData::AnnounceGold() const {
 }
 
 void GameData::SetGreenCoin(int value) {
-    const int kept = std::clamp(value, 0, MaxGreenCoin);
-    NoteChange(kept != greenCoin);
-    greenCoin = kept;
+    greenCoin = std::clamp(value, 0, MaxGreenCoin);
     Tell(WinResConfig::MainWindow, MainMessage::GreenCoin, greenCoin);
     Tell(WinResConfig::SlotWindow, SlotMessage::GreenCoin, greenCoin);
     Announce(EventID::DataCurGreenCoin);
 }
 
 void GameData::SetRemainFreeSpinCount(int value) {
-    NoteChange(value != remainFreeSpinCount);
     remainFreeSpinCount = value;
     Tell(WinResConfig::SlotWindow, SlotMessage::FreeSpins);
 }

@@ -32,7 +32,9 @@ public:
     void Init();
     void Load();
     void Save();
-    /// Whether anything that the save keeps has changed since the start or the last `Save`.
+    /// Whether the document that `Save` would hand over differs from the one it handed over last, or from what the
+    /// start loaded: whatever changed a saved value, through this class or not. Handed over is not yet on the disk,
+    /// which takes the writer a moment longer (`engine::Preferences::WaitFor`).
     bool HasUnsavedChanges() const;
     void LoadConfigValue();
 
@@ -138,8 +140,9 @@ private:
     void LoadLevel();
     void LoadEquipment();
     void AnnounceGold() const;
-    void NoteChange(bool isChange) { isChanged = isChanged || isChange; }
-    void ForgetChanges();
+    using Entries = std::vector<std::pair<std::string_view, std::string>>;
+    /// What `Save` puts into the document, but its time. Building them is cheap enough to compare once a frame.
+    Entries SavedEntries() const;
 
     IntMap intData;
     std::map<int, std::string> stringdata;
@@ -149,6 +152,5 @@ private:
     IntMap unlockMotion;
     int greenCoin = 0;
     int remainFreeSpinCount = 0;
-    bool isChanged = false;
-    int savedBuffChanges = 0;  ///< The buff list's count of changes when it was last saved.
+    Entries savedEntries;  ///< As the last `Save` handed them over, or as the start left them.
 };

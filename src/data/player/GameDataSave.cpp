@@ -47,7 +47,7 @@ void GameData::Init() {
     stringdata.clear();
     Load();
     CheckUnlockWeapon();
-    ForgetChanges();  // What the start filled in goes with the next save.
+    savedEntries = SavedEntries();  // What the start filled in goes with the next save.
 }
 
 void GameData::Load() {
@@ -119,24 +119,32 @@ void GameData::LoadConfigValue() {
 }
 
 void GameData::Save() {
-    Set(SaveKey::FreeSpins, remainFreeSpinCount);
-    Set(SaveKey::CoinPool, freeSpinCoinPool);
-    Set(SaveKey::FreeSpinCheckTime, stringdata[EventID::DataLoginTime]);
-    Set(SaveKey::Buffs, *buffs);
     SetValue(EventID::DataCurWeaponUnlockIndex, DataCurWeaponUnlockIndex);
     SetValue(EventID::DataCurGreenCoin, greenCoin);
-    Set(SaveKey::IntData, intData);
-    Set(SaveKey::Weapons, unlockWeapon);
-    Set(SaveKey::PostponedWeapons, notUnlockWeaponLevel);
-    Set(SaveKey::Skins, unlockSkin);
-    Set(SaveKey::Motions, unlockMotion);
+    savedEntries = SavedEntries();
+    for (const auto& [key, text] : savedEntries) ArchiveManager::Singleton().Set(key, text);
     ArchiveManager::Singleton().Save(userId);
-    ForgetChanges();
+    // Tests, and whoever reads the log, wait for the store of this number before they call the save safe.
+    Log::Info("The progress is handed over as store {}", Preferences::HandedOver());
 }
 
-bool GameData::HasUnsavedChanges() const { return isChanged || buffs->changes != savedBuffChanges; }
-
-void GameData::ForgetChanges() {
-    isChanged = false;
-    savedBuffChanges = buffs->changes;
+GameData::Entries GameData::SavedEntries() const {
+    IntMap values = intData;
+    values[EventID::DataCurWeaponUnlockIndex] = DataCurWeaponUnlockIndex;
+    values[EventID::DataCurGreenCoin] = greenCoin;
+    const auto text = [](const auto& value) { return SaveText::Form<std::decay_t<decltype(value)>>::Write(value); };
+    const auto checkTime = stringdata.find(EventID::DataLoginTime);
+    return {
+        {SaveKey::FreeSpins, text(remainFreeSpinCount)},
+        {SaveKey::CoinPool, text(freeSpinCoinPool)},
+        {SaveKey::FreeSpinCheckTime, checkTime == stringdata.end() ? "" : checkTime->second},
+        {SaveKey::Buffs, text(*buffs)},
+        {SaveKey::IntData, text(values)},
+        {SaveKey::Weapons, text(unlockWeapon)},
+        {SaveKey::PostponedWeapons, text(notUnlockWeaponLevel)},
+        {SaveKey::Skins, text(unlockSkin)},
+        {SaveKey::Motions, text(unlockMotion)},
+    };
 }
+
+bool GameData::HasUnsavedChanges() const { return SavedEntries() != savedEntries; }

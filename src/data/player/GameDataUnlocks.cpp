@@ -23,18 +23,11 @@ bool GameData::IsUnlockWeapon(int id) const { return IsUnlocked(unlockWeapon, id
 bool GameData::IsUnlockSkin(int id) const { return IsUnlocked(unlockSkin, id); }
 bool GameData::IsUnlockMotion(int id) const { return IsUnlocked(unlockMotion, id); }
 
-void GameData::SetUnlockSkin(int id) {
-    NoteChange(!IsUnlockSkin(id));
-    unlockSkin[id] = Unlocked;
-}
+void GameData::SetUnlockSkin(int id) { unlockSkin[id] = Unlocked; }
 
-void GameData::SetUnlockMotion(int id) {
-    NoteChange(!IsUnlockMotion(id));
-    unlockMotion[id] = Unlocked;
-}
+void GameData::SetUnlockMotion(int id) { unlockMotion[id] = Unlocked; }
 
 void GameData::SetUnlockWeapon(int id) {
-    NoteChange(!IsUnlockWeapon(id) || notUnlockWeaponLevel.contains(id));
     unlockWeapon[id] = Unlocked;
     const auto listed = std::ranges::find(notUnlockWeaponList, id, &t_weaponBean::m_t_id);
     if (listed != notUnlockWeaponList.end()) notUnlockWeaponList.erase(listed);
@@ -59,9 +52,7 @@ void GameData::UnlockAllWeapon() {
 
 void GameData::SetUnlockWeaponLevel(int id, int level) {
     if (id <= 0 || level <= 0) return;
-    const auto [entry, isNew] = notUnlockWeaponLevel.try_emplace(id, level);
-    NoteChange(isNew || entry->second != level);
-    entry->second = level;
+    notUnlockWeaponLevel[id] = level;
 }
 
 int GameData::GetUnlockWeaponLevel(int id) const {

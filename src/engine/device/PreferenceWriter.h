@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -11,29 +12,51 @@
 namespace engine {
 
 /// Stores values in a "preferences.json" on a thread of its own, so that the disk's waits hold up no frame. Of the
-/// values handed over while a write is under way, only the newest are written after it.
+/// values handed over while a write is under way, only the newest are written after it. Handovers are counted from 1,
+/// so that a caller can wait for the one it made, and so can anyone it tells the number.
 class PreferenceWriter {
 public:
+    using Count = std::uint64_t;
+
     explicit PreferenceWriter(std::unique_ptr<PreferenceFile> file);
     PreferenceWriter(const PreferenceWriter&) = delete;
     /// Writes what is still waiting first.
     ~PreferenceWriter();
 
-    void Write(PreferenceFile::Values values);
-    /// Returns once nothing waits or is being written. True when the last values got to the disk.
+    /// Returns at once, with the number of this handover.
+    Count Write(PreferenceFile::Values values);
+    /// The newest handover; 0 before the first.
+    Count HandedOver();
+    /// The newest handover whose values, or newer ones, are on the disk; 0 before the first.
+    Count Stored();
+    /// Returns once handover `number`, or a newer one, is on the disk, or once nothing is left to write and the last
+    /// write failed. True when it is on the disk.
+    bool WaitFor(Count number);
+    /// Waits for the newest handover, and when its write failed, tries the same values once more. True when
+    /// everything handed over is on the disk.
     bool Wait();
-    /// Without waiting.
+    /// Whether the last write failed. Without waiting.
     bool HasFailed();
+    /// How many runs of failed writes there have been: a run begins with a failure after a write that got through, or
+    /// with the first write, and goes on until a write gets through.
+    int FailureRuns();
 
 private:
     void Run();
+    bool IsIdle() const { return !waiting && !isWriting; }
 
     const std::unique_ptr<PreferenceFile> file;
     std::mutex mutex;
     std::condition_variable changed;
     std::optional<PreferenceFile::Values> waiting;
+    Count waitingNumber = 0;
+    std::optional<PreferenceFile::Values> failed;  ///< What the last write could not store.
+    Count failedNumber = 0;
+    Count handedOver = 0;
+    Count stored = 0;
+    int failureRuns = 0;
     bool isWriting = false;
-    bool isStored = true;
+    bool isFailing = false;  ///< The last write failed.
     bool isEnding = false;
     std::thread thread;  ///< Last, so that it starts once the rest is there.
 };

@@ -63,11 +63,11 @@ std::string GetString(std::string_view key, std::string_view defaultValue) {
 void SetInt(std::string_view key, int value) { Set(key, value); }
 void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
 
-bool Flush() {
-    State& store = Store();
-    if (!store.writer || store.writer->Wait()) return true;
-    store.writer->Write(store.values);
-    return store.writer->Wait();
-}
+bool Flush() { return !Store().writer || Store().writer->Wait(); }
+
+std::uint64_t HandedOver() { return Store().writer ? Store().writer->HandedOver() : 0; }
+std::uint64_t Stored() { return Store().writer ? Store().writer->Stored() : 0; }
+bool WaitFor(std::uint64_t store) { return !Store().writer || Store().writer->WaitFor(store); }
+int FailureRuns() { return Store().writer ? Store().writer->FailureRuns() : 0; }
 
 }  // namespace engine::Preferences

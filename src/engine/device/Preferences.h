@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -23,8 +24,21 @@ std::string GetString(std::string_view key, std::string_view defaultValue = {});
 void SetInt(std::string_view key, int value);
 void SetString(std::string_view key, std::string value);
 
-/// Waits for the writer, and tries again what it failed to store. True when everything is on the disk. The program's
-/// end waits the same way.
+/// Waits until everything handed over is on the disk, and tries again what the writer failed to store. True when it is
+/// all there. The program's end waits the same way.
 bool Flush();
+
+// Every change is a handover to the writer, and handovers are counted from 1 for as long as a folder is open. A store
+// of newer values counts for the older ones that it replaced. Without a folder these are 0, and there is no waiting.
+
+/// The newest handover.
+std::uint64_t HandedOver();
+/// The newest handover that is on the disk.
+std::uint64_t Stored();
+/// Returns once handover `store`, or a newer one, is on the disk, or once the writer has nothing left to try. True
+/// when it is on the disk. Unlike `Flush`, it tries nothing again.
+bool WaitFor(std::uint64_t store);
+/// How many times the writer began to fail: each run of failed writes counts once, and ends with one that got through.
+int FailureRuns();
 
 }  // namespace engine::Preferences

@@ -13,7 +13,6 @@ void BuffList::AddBuff(BuffType type) {
     const BuffItem* offer = catalogue ? catalogue->GetBuff(type) : nullptr;
     if (ContainBuff(type) || !offer || offer->time <= 0) return;
     items.emplace_back(*offer).endTime = FileTime::After(offer->time);
-    ++changes;
     EventDispatcher::Singleton().DispatchEvent(EventID::OnAddBuff, type);
 }
 
@@ -21,7 +20,6 @@ void BuffList::RemoveBuff(BuffType type) {
     const auto found = std::ranges::find(items, type, &BuffItem::type);
     if (found == items.end()) return;
     items.erase(found);
-    ++changes;
     EventDispatcher::Singleton().DispatchEvent(EventID::OnRemoveBuff, type);
 }
 

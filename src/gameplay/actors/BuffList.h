@@ -8,7 +8,6 @@
 class BuffList {
 public:
     std::vector<BuffItem> items;  ///< In the order they were added.
-    int changes = 0;              ///< Buffs added and removed, by which a holder sees that the list changed.
 
     /// Starts the catalogue's buff of that kind and announces it, unless it is running.
     void AddBuff(BuffType type);

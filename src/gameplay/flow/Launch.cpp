@@ -76,4 +76,5 @@ void Launch::OnStart() {
 void Launch::OnFrame() {
     InputManager::Singleton().HandleInput(Clock::Delta());
     BrakGameCtr::Singleton().SaveOutsidePlay();
+    saveWatch.Update();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Multicast.h"
 #include "engine/scene/Component.h"
 #include "framework/ads/AttributionUtil.h"
+#include "gameplay/flow/SaveWatch.h"
 
 /// Starts the game's services and its first level, drives the input hub, and passes the application's notifications on.
 /// The camera rig has to start before it.
@@ -38,4 +39,5 @@ private:
     engine::Multicast<void()> applicationExit;
     engine::Multicast<void(bool)> applicationFocus;
     AttributionUtil attribution;
+    SaveWatch saveWatch;
 };

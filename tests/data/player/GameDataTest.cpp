@@ -82,6 +82,11 @@ TEST_F(GameDataTest, WhatIsGainedOrSpentIsAChangeToSaveAndWhatChangesNothingIsNo
         {"a weapon put off", [&] { data.SetUnlockWeaponLevel(3, 30); }},
         {"the wheel's weapon", [&] { data.SetValue(EventID::DataCurWeaponId, 3); }},
         {"a buff", [&] { data.buffs->AddBuff(BuffType::speedup); }},
+        // Saved values that are changed from outside this class
+        {"the weapon offer's step", [&] { ++data.DataCurWeaponUnlockIndex; }},
+        {"a free spin's prize at the green-coin cap", [&] { data.freeSpinCoinPool -= 2; }},
+        {"the developer panel's pool", [&] { data.freeSpinCoinPool = 40; }},
+        {"a buff changed in the list itself", [&] { data.buffs->items.front().endTime -= 1; }},
     };
     for (const auto& [what, change] : changes) {
         change();
@@ -96,6 +101,7 @@ TEST_F(GameDataTest, WhatIsGainedOrSpentIsAChangeToSaveAndWhatChangesNothingIsNo
     data.SetValue(EventID::DataCurWeaponId, 3);
     data.SetGreenCoin(data.GreenCoin());
     data.buffs->AddBuff(BuffType::speedup);
+    data.freeSpinCoinPool = 40;
     EXPECT_FALSE(data.HasUnsavedChanges());
 }
 

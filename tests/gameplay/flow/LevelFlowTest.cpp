@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Files.h"
 #include "engine/device/Preferences.h"
+#include "framework/core/EventDispatcher.h"
 #include "gameplay/actors/PlayerAddProp.h"
 #include "gameplay/camera/CameraCtr.h"
 #include "gameplay/enemies/EnemyGenerator.h"
@@ -191,6 +192,29 @@ TEST_F(LevelFlowTest, RebuildingLeavesNothingBehindEvenWhileEnemiesAreSpawning) 
         EXPECT_EQ(playAWhile(frames), objects) << frames;
         EXPECT_EQ(Enemies().size(), 3) << frames;
     }
+}
+
+/// In play nothing is saved, and the frame after a continue is in play again; so these two saves alone keep what was
+/// gained before them, and they hand it over before any further frame.
+TEST_F(LevelFlowTest, TheEndOfALevelAndAContinueHandOverWhatWasGainedAtOnce) {
+    AddZones();
+    StartLevel("three");
+    GameData& data = GameData::Singleton();
+    const auto isHandedOver = [&] {
+        const std::string gold = fmt::format("1003,{}|", data.GetValue(EventID::DataCurScore, 0));
+        return Preferences::GetString("999999_allcfg_raw").find(gold) != std::string::npos;
+    };
+
+    PutPlayer({20, -0.6f, 30});
+    ASSERT_EQ(game.state, BattleState::End);
+    RunSeconds(1.5);
+    data.AddGold(5);
+    game.Continue();
+    EXPECT_TRUE(isHandedOver()) << "at the continue";
+
+    data.AddGold(6);
+    EventDispatcher::Singleton().DispatchEvent(EventLevelID::BigLevelPass, 0);
+    EXPECT_TRUE(isHandedOver()) << "at the level's end";
 }
 
 TEST_F(LevelFlowTest, ARestartEmptiesTheEnergyAndTheNextLevelKeepsIt) {
