@@ -32,6 +32,16 @@ TEST_F(WeaponOffer, InTheNewFlowItIsGrantedAndTheWheelEquipsIt) {
     EXPECT_EQ(StateOf("level"), PloughLevel + 1);
 }
 
+/// Closing the offer steps a saved value from outside the player data, after the level's end was saved.
+TEST_F(WeaponOffer, ItsStepOutlivesAProgramKilledOnceItHasClosed) {
+    StartAtLevel(PloughLevel);
+    const engine::Json left = PlayEarlierRunAndKill("bot 1");
+    ASSERT_EQ(left["level"].Int(), PloughLevel + 1);
+    Play("wait 0.1");
+    EXPECT_EQ(GameData::Singleton().DataCurWeaponUnlockIndex, 1);
+    EXPECT_TRUE(GameData::Singleton().IsUnlockWeapon(Plough));
+}
+
 TEST_F(WeaponOffer, InTheOldFlowAWatchedVideoEquipsIt) {
     UseOldUnlockFlow();
     WinThePloughsLevel();
