@@ -2,6 +2,7 @@
 
 #include "data/player/BuffListForm.h"
 #include "data/player/GameData.h"
+#include "data/player/LevelNumber.h"
 #include "data/tables/ConfigID.h"
 #include "data/tables/GameDataManager.h"
 #include "engine/core/Log.h"
@@ -28,13 +29,9 @@ constexpr auto FreeSpinCheckTime = "freeSpinCheckTime";
 constexpr auto FirstLoginTime = "firstLoginTime";
 }  // namespace SaveKey
 
-/// Beyond anyone's play, and far enough from the end of `int` for any sum of levels.
+/// Beyond anyone's play, and far enough from the end of `int` for any sum of levels. A level read from a damaged save
+/// is held below it, so that passing levels still counts on.
 constexpr int HighestLevel = 1'000'000'000;
-
-int PlayableLevel(int level) { return std::clamp(level, 1, HighestLevel); }
-
-/// Level 0 is one that can be played, unlike a negative one.
-int CurrentLevel(int level) { return level < 0 ? 1 : std::min(level, HighestLevel); }
 
 }  // namespace
 
@@ -78,13 +75,13 @@ void GameData::LoadFreeSpins() {
 }
 
 void GameData::LoadLevel() {
-    for (auto& [weapon, level] : notUnlockWeaponLevel) level = PlayableLevel(level);
-    if (intData.contains(EventID::DataCurLevel))
-        intData[EventID::DataCurLevel] = CurrentLevel(intData[EventID::DataCurLevel]);
+    const auto readLevel = [](int& level) { level = std::min(PlayableLevel(level), HighestLevel); };
+    for (auto& [weapon, level] : notUnlockWeaponLevel) readLevel(level);
+    if (intData.contains(EventID::DataCurLevel)) readLevel(intData[EventID::DataCurLevel]);
 
     // A gold level is over once something was picked up there, or restarting the game would farm it.
     const int lootedLevel = GetValue(EventID::DataGreenCoinLevel, 0);
-    if (lootedLevel > 1 && lootedLevel == GetValue(EventID::DataCurLevel, 1)) SetLevel(lootedLevel + 1);
+    if (lootedLevel > 1 && lootedLevel == GetValue(EventID::DataCurLevel, FirstLevel)) SetLevel(lootedLevel + 1);
 }
 
 void GameData::LoadEquipment() {

@@ -39,9 +39,6 @@ public:
         return found == map.end() ? nullptr : found->second;
     }
 
-    const std::deque<Row>& getList() const { return list; }
-    const std::map<int, const Row*>& getMap() const { return map; }
-
     // Readers see the rows as they were loaded; only the loader changes them.
     const std::deque<Row>& list = rows;           ///< In file order.
     const std::map<int, const Row*>& map = byId;  ///< The first row of each id.

@@ -5,30 +5,12 @@
 
 #include <algorithm>
 #include <bit>
-#include <utility>
 
 namespace engine {
 
 namespace {
 
 constexpr bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-/// The character at the start of `text` and its length in bytes; a length of 0 where no valid character starts.
-std::pair<char32_t, std::size_t> PeekCharacter(std::string_view text) {
-    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    const auto first = static_cast<unsigned char>(text[0]);
-    if (first < 0x80) return {first, 1};
-    const std::size_t length = std::countl_one(first);
-    if (length < 2 || length > 4 || length > text.size()) return {0, 0};
-    char32_t character = first & (0x7f >> length);
-    for (const char next : text.substr(1, length - 1)) {
-        if (!IsContinuation(static_cast<unsigned char>(next))) return {0, 0};
-        character = character << 6 | (next & 0x3f);
-    }
-    const bool isValid =
-        character >= smallest[length] && character <= 0x10FFFF && (character < 0xD800 || character > 0xDFFF);
-    return {character, isValid ? length : 0u};
-}
 
 void Append(std::string& text, char32_t character) {
     if (character < 0x80) {
@@ -54,6 +36,22 @@ char32_t Lowered(char32_t character) {
 }
 
 }  // namespace
+
+Utf8Character PeekCharacter(std::string_view text) {
+    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const auto first = static_cast<unsigned char>(text[0]);
+    if (first < 0x80) return {first, 1};
+    const std::size_t length = std::countl_one(first);
+    if (length < 2 || length > 4 || length > text.size()) return {0, 0};
+    char32_t character = first & (0x7f >> length);
+    for (const char next : text.substr(1, length - 1)) {
+        if (!IsContinuation(static_cast<unsigned char>(next))) return {0, 0};
+        character = character << 6 | (next & 0x3f);
+    }
+    const bool isValid =
+        character >= smallest[length] && character <= 0x10FFFF && (character < 0xD800 || character > 0xDFFF);
+    return {character, isValid ? length : 0};
+}
 
 std::string LowerCase(std::string_view text) {
     std::string lower(text);

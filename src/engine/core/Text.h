@@ -8,6 +8,15 @@
 
 namespace engine {
 
+/// A character at the start of UTF-8 text.
+struct Utf8Character {
+    char32_t code = 0;
+    std::size_t length = 0;  ///< In bytes; 0 where no valid character starts, as at a stray or overlong byte.
+};
+
+/// The character that starts `text`, which is not empty. Everything in the engine that reads UTF-8 reads it here.
+Utf8Character PeekCharacter(std::string_view text);
+
 /// Only A to Z change.
 std::string LowerCase(std::string_view text);
 /// Every capital changes, by the Unicode case mapping; a byte that does not belong to a UTF-8 character stays as it is.

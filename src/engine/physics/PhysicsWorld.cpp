@@ -15,8 +15,6 @@ constexpr float LongestMove = 3;
 constexpr float WalkPiece = 0.15f;
 constexpr float SweepPiece = 0.2f;
 constexpr float RoundingNoise = 1e-3f;
-/// How level the normal of a wall's or a moving solid's face must be (the length of its level part) to push level.
-constexpr float SteepestPush = 0.5f;
 
 Solid& SolidOf(const btBroadphaseProxy* proxy) { return *static_cast<Solid*>(proxy->m_clientObject); }
 
@@ -35,12 +33,11 @@ std::optional<Touch> TouchOf(const PlacedShape& body, const Solid& other) {
 
 /// Walls and moving solids push bodies level, as bodies are upright. A face that leans a little, as a weapon's does
 /// while it swings, would otherwise squeeze a body that it presses against a door up and out over it. Only a face flat
-/// enough to lie on holds a body up.
+/// enough to stand on, from above or from below, holds a body up or down.
 std::optional<Touch> PushOf(const PlacedShape& body, const Solid& obstacle) {
     std::optional<Touch> touch = TouchOf(body, obstacle);
     if (!touch || obstacle.role != Fixed || obstacle.isGround) return touch;
-    const Vec3 level = Flat(touch->normal);
-    if (Length(level) >= SteepestPush) touch->normal = Normalized(level);
+    if (std::abs(touch->normal.y) < SteepestGround) touch->normal = Normalized(Flat(touch->normal));
     return touch;
 }
 

@@ -14,8 +14,6 @@ namespace {
 
 using enum Shape::Kind;
 
-/// The least upward part of a normal that something can stand on.
-constexpr float SteepestGround = 0.5f;
 /// A capsule's flat foot, as a share of its radius.
 constexpr float FootShare = 0.5f;
 /// A foot this far below a floor's top is still lifted onto it.

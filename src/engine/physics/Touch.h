@@ -6,6 +6,10 @@
 
 namespace engine {
 
+/// The least upward part of a normal that a body can stand on: a face within 60° of level holds a body up, and a
+/// steeper one does not.
+constexpr float SteepestGround = 0.5f;
+
 /// Where one shape comes nearest to another. One point is enough, since no contact ever turns a body.
 struct Touch {
     Vec3 point;   ///< On the other shape.

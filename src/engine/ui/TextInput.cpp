@@ -1,5 +1,8 @@
 #include "engine/ui/TextInput.h"
 
+#include <algorithm>
+
+#include "engine/core/Text.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Pen.h"
 #include "engine/ui/Stage.h"
@@ -9,10 +12,12 @@ namespace {
 
 constexpr float PromptAlpha = 0.4f;
 
+/// A byte that starts no character goes alone.
 void EraseLastCharacter(std::string& text) {
-    const auto isContinuation = [](char byte) { return (byte & 0xc0) == 0x80; };
-    while (!text.empty() && isContinuation(text.back())) text.pop_back();
-    if (!text.empty()) text.pop_back();
+    std::size_t last = 0;
+    for (std::size_t at = 0; at < text.size(); at += std::max<std::size_t>(PeekCharacter(text.substr(at)).length, 1))
+        last = at;
+    text.erase(last);
 }
 
 }  // namespace

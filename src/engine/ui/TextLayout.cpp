@@ -1,8 +1,8 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
-#include <bit>
 
+#include "engine/core/Text.h"
 #include "engine/ui/Fonts.h"
 
 namespace engine::ui {
@@ -17,15 +17,12 @@ constexpr float OutlineSpacing = 0.4f;  ///< Of the outline's width, between let
 constexpr float ShrinkStep = 0.92f;
 constexpr float SmallestShrink = 0.3f;
 
-/// Takes the first character off UTF-8 text.
+/// Takes the first character off UTF-8 text. A byte that starts none is one character of its own, drawn as U+FFFD, so
+/// that it never takes the letters after it along.
 char32_t TakeCharacter(std::string_view& text) {
-    const auto first = static_cast<unsigned char>(text[0]);
-    const int marks = std::countl_one(first);
-    const auto length = std::min<std::size_t>(std::clamp(marks, 1, 4), text.size());
-    char32_t character = first & (0x7f >> marks);
-    for (const char next : text.substr(1, length - 1)) character = character << 6 | (next & 0x3f);
-    text.remove_prefix(length);
-    return character;
+    const auto [character, length] = PeekCharacter(text);
+    text.remove_prefix(std::max<std::size_t>(length, 1));
+    return length == 0 ? U'\uFFFD' : character;
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "framework/tuning/BaseMono.h"
 #include "gameplay/enemies/Enemy.h"
 
-/// For developer scenes: shakes an object at every click, as a collapsing floor shakes. Only `moveTs` and the last
-/// three numbers are read.
+/// For developer scenes: shakes an object at every click, as a collapsing floor shakes. Of the fields that a scene
+/// gives it, only `moveTs`, `count`, `dis` and `movetime` are used.
 class ClickToTest final : public BaseMono {
 public:
     /// A ray's hit as a scene keeps it, its collider named by the path to its object.

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/player/LevelNumber.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "framework/core/SingletonTemplate.h"
@@ -21,10 +22,6 @@ class BrakGameCtr : public SingletonTemplate<BrakGameCtr> {
 public:
     using Object = engine::SceneObject;
     using ObjectRef = engine::Ref<Object>;
-
-    static constexpr int FirstLevel = 1;
-    /// A negative level number counts as the first level; 0 is a level like any other.
-    static constexpr int PlayableLevel(int level) { return level < 0 ? FirstLevel : level; }
 
     BattleState state = BattleState::Ready;
     bool isPause = false;  ///< The shop is shown, and the player ignores touches.

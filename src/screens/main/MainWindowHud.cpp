@@ -3,10 +3,10 @@
 #include <limits>
 
 #include "data/player/GameData.h"
+#include "data/player/LevelNumber.h"
 #include "framework/core/EventID.h"
 #include "framework/ui/UIAnimTool.h"
 #include "framework/ui/UIManager.h"
-#include "gameplay/flow/BrakGameCtr.h"
 #include "gameplay/flow/LevelConfig.h"
 #include "screens/main/MainWindow.h"
 
@@ -24,7 +24,7 @@ enum LevelStatus { Ahead, Passed, Current };
 
 void MainWindow::RefreshUI() {
     const GameData& player = GameData::Singleton();
-    SetCurLevel(player.GetValue(EventID::DataCurLevel, BrakGameCtr::FirstLevel));
+    SetCurLevel(player.GetValue(EventID::DataCurLevel, FirstLevel));
     uis.goldBtn->SetTitle(std::to_string(player.GetValue(EventID::DataCurScore, 0)));
 }
 
@@ -43,8 +43,7 @@ void MainWindow::SetCurLevel(int curLevel) {
     constexpr int count = buttons.size();
 
     // The current level in the middle, but never a button before the first level or past the last number.
-    const int middle =
-        Clamp(curLevel, BrakGameCtr::FirstLevel + count / 2, std::numeric_limits<int>::max() - count / 2);
+    const int middle = Clamp(curLevel, FirstLevel + count / 2, std::numeric_limits<int>::max() - count / 2);
     const int first = middle - count / 2;
     for (int i = 0; i < count; ++i) SetLevelBtn(*buttons[i], first + i, curLevel);
 }

@@ -12,7 +12,7 @@ struct SlotConfig {
     int speedUpType = 0;
     float animTime = 3.5f;
     float startBack = 0.8f;  ///< How far a reel winds up, in rows.
-    float endBack = 0.8f;    ///< The stop has a back ease of its own instead.
+    float endBack = 0.8f;    ///< Read by nothing: how far a reel overshoots its stop is its back ease's own.
     int moveDir = -1;        ///< The sign of the change of the scroll position while a reel rolls.
 
     bool IsMoveToDown() const { return moveDir < 0; }

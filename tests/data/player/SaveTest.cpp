@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <climits>
 #include <cmath>
 
 #include "data/player/BuffListForm.h"
@@ -64,6 +65,16 @@ TEST_F(SaveTest, ALootedGoldLevelIsBehindThePlayerAtTheNextStart) {
          {std::pair{"1000,15|1018,15|", 16}, {"1000,16|1018,15|", 16}, {"1000,1|1018,1|", 1}}) {
         StartWithInts(ints);
         EXPECT_EQ(data.GetValue(EventID::DataCurLevel, 0), level) << ints;
+    }
+}
+
+TEST_F(SaveTest, TheCurrentLevelAndAPostponedOneAreReadAlike) {
+    for (const auto& [stored, read] : {std::pair{-7, 1}, {0, 0}, {12, 12}, {INT_MAX, 1'000'000'000}}) {
+        const std::string level = std::to_string(stored);
+        StartWithInts("1000," + level + "|");
+        EXPECT_EQ(data.GetValue(EventID::DataCurLevel, -1), read) << stored;
+        StartWith(R"({"list":[{"key":"notUnlockWeaponLevel","value":"3,)" + level + R"(|"}]})");
+        EXPECT_EQ(data.GetUnlockWeaponLevel(3), read) << stored;
     }
 }
 

@@ -237,6 +237,26 @@ TEST_P(SqueezeTest, AMovingBoxSqueezesNoneThroughOrOverAWall) {
 
 INSTANTIATE_TEST_SUITE_P(Leaning, SqueezeTest, testing::Values(0.0f, -10.0f, -20.0f, 10.0f, 20.0f));
 
+/// A moving face that presses a body against a wall holds it up by the rule of the ground: only a face within 60° of
+/// level, one that leans more than 30° from upright, lifts it.
+TEST_F(BodyTest, AMovingFaceLiftsABodyOnlyWhereItCouldStandOnIt) {
+    Floor(0, 0, 10, 20);
+    Box("Wall", {0, 1, 2}, {10, 2, 0.3f});
+    for (const auto& [lean, isLifted] : {std::pair{25.0f, false}, {35.0f, true}}) {
+        Object& body = Capsule({0, 0, 1});
+        Object& blade = Box("Weapon", {0, 0.5f, -1}, {8, 1, 0.6f});
+        blade.SetRotation(AngleAxis(-lean, Right));  // Its face toward the body leans back by `lean` from upright.
+        float highest = 0;
+        for (int step = 0; step < 40; ++step, RunSteps(1)) {
+            blade.SetPosition(MoveTowards(blade.Position(), {0, 0.5f, 2.5f}, 7 * Step));
+            highest = std::max(highest, body.Position().y);
+        }
+        EXPECT_EQ(highest > 0.1f, isLifted) << lean << "° from upright: up to " << highest;
+        body.DestroyNow();
+        blade.DestroyNow();
+    }
+}
+
 TEST_F(BodyTest, APassengerIsCarriedByAMovingThenTurningParent) {
     Object& deck = Floor(0, 0, 3, 3);
     Object& passenger = Capsule({1, 0, 0});

@@ -1,5 +1,6 @@
 #include "engine/ui/Fonts.h"
 #include "engine/ui/Graph.h"
+#include "engine/ui/TextLayout.h"
 #include "support/UiTest.h"
 
 using namespace engine;
@@ -89,6 +90,20 @@ TEST_F(DrawingTest, ChineseComesFromTheFallbackFont) {
     const Vec2 flat = DrawAlone(R"("text": "一", "outline": 0)").Extent();
     const Vec2 square = DrawAlone(R"("text": "国", "outline": 0)").Extent();
     EXPECT_LT(flat.y * 3, square.y);
+}
+
+TEST_F(DrawingTest, EachCharacterIsOneLetterAndAByteThatStartsNoneIsALetterOfItsOwn) {
+    const auto glyphs = [](std::string_view text) {
+        TextLayout layout;
+        layout.Update(text, {}, {1000, 100}, 1);
+        std::vector<const Glyph*> found;
+        for (const TextLayout::Letter& letter : layout.Letters()) found.push_back(letter.glyph);
+        return found;
+    };
+    const auto latin = glyphs("AB");
+    EXPECT_THAT(glyphs("关\xe5"
+                       "AB"),
+                testing::ElementsAre(glyphs("关")[0], glyphs("\uFFFD")[0], latin[0], latin[1]));
 }
 
 TEST_F(DrawingTest, AGraphDrawsItsObjectAtItsCentreAndTakesItAlongWhenDisposed) {

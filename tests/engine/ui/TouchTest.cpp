@@ -92,7 +92,7 @@ TEST_F(TouchTest, EventsRiseToAncestorsThatAreStillAlive) {
 TEST_F(TouchTest, AnInputTakesTypingOnlyWhileItHasTheFocus) {
     TextInput& input = *page.Child<TextInput>("input");
     Tap(input);
-    Input::FeedText("12关\b3");
+    Input::FeedText("12关\b3\x80\b");  // A byte that starts no character goes alone.
     RunFrames(2);
     Tap(button);
     Input::FeedText("4");

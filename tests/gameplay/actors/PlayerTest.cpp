@@ -132,7 +132,6 @@ TEST_F(PlayerTest, TheUiTakesTouchesAgainWhenAKillVolumeCutsAFallShort) {
     EXPECT_TRUE(State()["touchable"].Bool());
 }
 
-// A barrage fired just before the pass: its wind-up and its clip end after it.
 TEST_F(PlayerTest, ADeadlyVolumeSparesAnInvulnerablePlayerAndKillsAtOnceAfter) {
     Enter({.things = R"({"include": "Prefab/Hazard/Parts/Deadly", "with": {"size": 2}, "pos": [4, 0, 10]})"});
     const Vec3 inside = centre + Right * 4.0f;
@@ -147,7 +146,8 @@ TEST_F(PlayerTest, ADeadlyVolumeSparesAnInvulnerablePlayerAndKillsAtOnceAfter) {
     EXPECT_TRUE(IsShown("GameEndWindow"));
 }
 
-TEST_F(PlayerTest, APassedLevelEndsTheSkillInProgress) {
+// A barrage fired just before the pass: its wind-up and its clip end after it.
+TEST_F(PlayerTest, APassInASkillLeavesWhatItLaunchesFlyingAndTheVictoryViewSteady) {
     Enter({.weapon = 6});
     SceneObject& carrier = Make("{}");
     ThePlayer().Object().SetParent(&carrier);

@@ -300,7 +300,7 @@ TEST_F(LevelFlowTest, AMissingZoneIsReportedAndTheLevelCanStillBeLeft) {
     EXPECT_EQ(game.curLevelId, 2);
 }
 
-TEST_F(LevelFlowTest, TheLauncherPassesNotificationsOnAndOnlyALossOfFocusSaves) {
+TEST_F(LevelFlowTest, TheLauncherPassesFocusChangesOnAndALossOfFocusOrAQuitSaves) {
     Game();
     static int calls = 0;
     const auto count = +[](bool) { ++calls; };
