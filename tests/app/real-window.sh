@@ -44,7 +44,10 @@ logged() {
 }
 
 # The save document is a text inside preferences.json, so its quotes come escaped.
-saved() { grep -so "\\\\\"key\\\\\":\\\\\"$1\\\\\",\\\\\"value\\\\\":\\\\\"[^\\\\]*" "$data/preferences.json" | sed 's/.*"//'; }
+saved() {
+    grep -so "\\\\\"key\\\\\":\\\\\"$1\\\\\",\\\\\"value\\\\\":\\\\\"[^\\\\]*" "$data/preferences.json" |
+        sed 's/.*"//'
+}
 saved_number() { saved intData | tr '|' '\n' | sed -n "s/^$1,//p"; }
 # saved_since NANOSECONDS: a save was written since then, and no other is under way. Times are of the wall clock, as
 # the log's are.
@@ -74,7 +77,9 @@ start_display() {
 }
 
 # xdotool finds no window by the name that SDL gives its message box.
-message_box() { xwininfo -root -tree >"$scratch/windows" && sed -n 's/^ *\(0x[0-9a-f]*\) "Brak": .*/\1/p' "$scratch/windows"; }
+message_box() {
+    xwininfo -root -tree >"$scratch/windows" && sed -n 's/^ *\(0x[0-9a-f]*\) "Brak": .*/\1/p' "$scratch/windows"
+}
 box_is_shown() { [ -n "$(message_box)" ]; }
 
 refused() {
