@@ -3,6 +3,7 @@
 #include "app/StartGame.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/device/FolderInUse.h"
 #include "engine/device/Window.h"
 
 using namespace engine;
@@ -32,6 +33,10 @@ int main(int argc, char** argv) try {
         return NoDisplay;
     }
     Engine::RunInWindow("Brak");
+} catch (const FolderInUse& error) {
+    Log::Problem("{}", error.what());
+    Window::ShowProblem("Brak", error.what());  // Started from the desktop, the game has no terminal to say it on.
+    return EXIT_FAILURE;
 } catch (const std::exception& error) {
     Log::Problem("{}", error.what());
     return EXIT_FAILURE;

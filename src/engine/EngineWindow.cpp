@@ -18,7 +18,10 @@ void RunUntilClosed() {
     auto due = lastStart;
     while (Window::PumpEvents()) {
         const auto start = Timer::now();
-        RunFrame(Seconds(start - std::exchange(lastStart, start)).count(), Renderer::DrawFrame);
+        // The window may be destroyed from outside in the middle of the frame.
+        RunFrame(Seconds(start - std::exchange(lastStart, start)).count(), [] {
+            if (Window::CanDraw()) Renderer::DrawFrame();
+        });
         Window::Present();
 
         // The display may or may not hold frames back, so they are paced here. A late frame is not made up for.

@@ -89,17 +89,27 @@ TEST_F(Programs, TheSameSeedPlaysTheSameGameWithOrWithoutPictures) {
     EXPECT_NE(Run("playtest", "--seed 6 -", "wait 1\n" + rest).out, first.out);
 }
 
-TEST_F(Programs, TheRealWindowIsPlayedWithTheMouseAndSavesWhenItIsEnded) {
-    for (const std::string end : {"term", "destroy"}) {
-        std::filesystem::remove_all(folder + "/game");
-        const ProgramResult result =
-            RunCommand("xvfb-run -a -s '-screen 0 1280x1100x24' bash " + TestFile("app/real-window.sh") + " " +
-                           ProgramPath("brak") + " " + folder + "/game " + end,
-                       folder);
-        EXPECT_EQ(result.exitCode, 0) << end << ": " << result.err;
-        EXPECT_THAT(engine::ReadFile(folder + "/game/preferences.json").value_or(""), HasSubstr("999999_allcfg_raw"))
-            << end;
+/// Each under a window manager, on a disk whose every sync takes a while, after a level was won in an earlier game.
+TEST_F(Programs, TheRealWindowEndsWithItsWonLevelSavedHoweverItGoes) {
+    ASSERT_EQ(Run("playtest", "--data-dir won -", "bot 1").exitCode, 0);
+    const std::string slowDisk =
+        std::filesystem::path(ProgramPath("brak")).parent_path().parent_path() / "lib" / "slow_sync.so";
+    for (const std::string end : {"windowclose", "windowkill", "server", "term", "hup", "int"}) {
+        const std::string data = folder + "/" + end;
+        std::filesystem::create_directory(data);
+        std::filesystem::copy_file(folder + "/won/preferences.json", data + "/preferences.json");
+        const ProgramResult result = RunCommand("LD_PRELOAD=" + slowDisk + " bash " + TestFile("app/real-window.sh") +
+                                                    " " + ProgramPath("brak") + " " + data + " " + end,
+                                                folder);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_THAT(engine::ReadFile(data + "/preferences.json").value_or(""), HasSubstr("1000,2|")) << end;
     }
+}
+
+TEST_F(Programs, ASecondGameOnTheSameDataFolderSaysSoInAMessageBox) {
+    const ProgramResult result = RunCommand(
+        "bash " + TestFile("app/real-window.sh") + " " + ProgramPath("brak") + " " + folder + "/game refused", folder);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
 }
 
 }  // namespace

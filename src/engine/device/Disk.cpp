@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/device/FolderInUse.h"
+
 namespace engine {
 namespace {
 
@@ -53,7 +55,7 @@ FolderLock::FolderLock(const std::string& folder) {
     // Where a file system cannot lock at all, playing unguarded is better than not playing.
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(descriptor);
-        throw std::runtime_error("another game is already using the data folder " + folder);
+        throw FolderInUse("another game is already using the data folder " + folder);
     }
 }
 

@@ -20,7 +20,8 @@ public:
 /// Keeps other processes out of a folder. The system lets go of it when the process ends, however it ends.
 class FolderLock {
 public:
-    /// Makes the folder if need be. Throws a `std::runtime_error` that says what is in the way.
+    /// Makes the folder if need be. Throws a `std::runtime_error` that says what is in the way, a `FolderInUse` when it
+    /// is another game.
     explicit FolderLock(const std::string& folder);
     FolderLock(const FolderLock&) = delete;
     ~FolderLock();

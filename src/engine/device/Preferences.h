@@ -10,7 +10,7 @@
 namespace engine::Preferences {
 
 /// Takes the folder for this process, making it if need be, and loads what it holds. Throws a `std::runtime_error`
-/// that says why when it cannot be used, as when another game has it.
+/// that says why when it cannot be used, a `FolderInUse` when another game has it.
 void Open(const std::string& folder);
 /// Lets go of the folder and forgets the values.
 void Close();

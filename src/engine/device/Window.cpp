@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/device/QuitSignals.h"
 #include "engine/device/WindowEvents.h"
 #include "engine/device/WindowLoss.h"
 #include "engine/render/Image.h"
@@ -137,6 +138,7 @@ void Open(const std::string& title, Mode mode) {
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     SetIcon();
+    QuitSignals::Catch();
     WatchForLoss(window);
     SDL_ShowWindow(window);
 }
@@ -144,8 +146,9 @@ void Open(const std::string& title, Mode mode) {
 bool IsOpen() { return context; }
 
 void Close() {
+    if (IsLost()) EndAfterLoss();
     Destroy();
-    SettleLoss();
+    StopWatching();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -153,14 +156,17 @@ bool PumpEvents() {
     bool isToGoOn = true;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         isToGoOn = isToGoOn && event.type != SDL_QUIT;
+        NoteEvent(event);
         Deliver(event);
     }
-    return isToGoOn && !IsLost();
+    return isToGoOn && !IsLost() && !QuitSignals::IsAsked();
 }
 
 void Present() {
-    if (!IsLost()) SDL_GL_SwapWindow(window);
+    if (CanDraw()) SDL_GL_SwapWindow(window);
 }
+
+bool CanDraw() { return !IsLost(); }
 
 void SetTyping(bool isTyping) {
     if (!IsOpen() || isTyping == (SDL_IsTextInputActive() == SDL_TRUE)) return;
@@ -168,6 +174,10 @@ void SetTyping(bool isTyping) {
         SDL_StartTextInput();
     else
         SDL_StopTextInput();
+}
+
+void ShowProblem(const std::string& title, const std::string& message) {
+    if (HasDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 }  // namespace engine::Window
