@@ -98,9 +98,10 @@ TEST_F(Programs, TheRealWindowEndsWithItsWonLevelSavedHoweverItGoes) {
         const std::string data = folder + "/" + end;
         std::filesystem::create_directory(data);
         std::filesystem::copy_file(folder + "/won/preferences.json", data + "/preferences.json");
-        const ProgramResult result = RunCommand("LD_PRELOAD=" + slowDisk + " bash " + TestFile("app/real-window.sh") +
-                                                    " " + ProgramPath("brak") + " " + data + " " + end,
-                                                folder);
+        const ProgramResult result =
+            RunCommand("ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=" + slowDisk + " bash " +
+                           TestFile("app/real-window.sh") + " " + ProgramPath("brak") + " " + data + " " + end,
+                       folder);
         EXPECT_EQ(result.exitCode, 0) << result.err;
         EXPECT_THAT(engine::ReadFile(data + "/preferences.json").value_or(""), HasSubstr("1000,2|")) << end;
     }

@@ -13,7 +13,7 @@
 set -euo pipefail
 
 game_program=$1 data=$2 end=$3
-ending_seconds=8
+ending_seconds=15  # A hang is for ever; a slow disk and a busy machine take a few seconds.
 scratch=$(mktemp -d)
 game='' manager='' server=''
 
