@@ -120,7 +120,7 @@ TEST_F(EnemyTest, AKnockedEnemyStaysDownWhileTheVolumeHoldsIt) {
     EXPECT_TRUE(RunUntil([&] { return enemy.state == move; }, 0.5));
 }
 
-TEST_F(EnemyTest, AKnockDownByATriggerSlidesItsOwnWayAndOneByBodyContactTheVolumesWay) {
+TEST_F(EnemyTest, AKnockDownByATriggerHasAFixedSlideAndOneByBodyContactTheVolumes) {
     Spawn(R"({"name": "plain", "pos": [0, 0, 15], "grid": {"count": [3, 1, 1], "step": 3}})");
     const std::vector<Ref<Enemy>> enemies = Enemies();
     struct Case {
@@ -128,6 +128,7 @@ TEST_F(EnemyTest, AKnockDownByATriggerSlidesItsOwnWayAndOneByBodyContactTheVolum
         float hitbackTime;
         float fastest, afterAFifth;  ///< The slide's speed, at its fastest and a fifth of a second on.
     };
+    // Every volume carries a force of 6. A trigger slides its enemy at 2 over half a second whatever it carries.
     const Case cases[] = {{true, 0.08f, 2, 1.87f}, {false, 0.08f, 6, 0}, {false, 0, 0, 0}};
     for (int i = 0; i < 3; ++i) {
         const auto& [isTrigger, hitbackTime, fastest, afterAFifth] = cases[i];
