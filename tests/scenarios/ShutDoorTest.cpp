@@ -16,7 +16,10 @@ namespace {
 constexpr const char* CrowdAtTheDoor =
     R"({"name": "plain", "pos": [-2, 0, 17], "grid": {"count": [9, 1, 6], "step": 0.5}})";
 
-/// The player presses a crowd against the shut exit door of the arena, which is 0.4 past the end of its floor.
+/// The player presses a crowd against the shut exit door of the arena, which is 0.4 past the end of its floor. What
+/// guards the door here are its crushers: the weapons squeeze none up and over it in these pushes, but the vacuum
+/// swings some round its ends, where the crushers defeat them. That walls push level, so that a weapon's leaning face
+/// lifts nobody over the door, is shown by the squeeze tests of the bodies and by the bot's play below.
 class ShutDoorTest : public FightTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
@@ -100,6 +103,8 @@ protected:
     static constexpr float Past = 0.3f;
     static constexpr float HalfWidth = 3;
     static constexpr float Below = -0.5f;
+    // Against a door: its face is 0.25 in front of it, and an enemy is 0.22 round.
+    static constexpr float Against = 0.55f;
 
     void SetUp() override {
         options.seed = 92;
@@ -107,23 +112,29 @@ protected:
         Play("wait 1");
     }
 
-    /// The first living enemy of the current sub-level that stands past its shut exit door.
-    static std::optional<std::string> OneBeyondTheDoor() {
+    /// The first living enemy of the current sub-level that stands past its shut exit door. Notes how many stand
+    /// against the door.
+    std::optional<std::string> OneBeyondTheDoor() {
         const BrakGameCtr& game = BrakGameCtr::Singleton();
         const auto into = game.birthList.find(game.curLevelIndex + 1);
         SceneObject* bridge = into != game.birthList.end() ? into->second : game.endBridge;
         const auto* trigger = bridge ? bridge->GetInChildren<LevelPassTrigger>() : nullptr;
         if (!trigger || !trigger->endDoor || !trigger->endDoor->Object().IsActive()) return {};
         const Vec3 door = trigger->endDoor->Object().Position();
+        int pressed = 0;
         for (const Enemy* enemy : Enemies()) {
             if (!enemy || !enemy->IsStart()) continue;
             const Vec3 place = enemy->Object().Position() - door;
             if (place.z > Past && std::abs(place.x) < HalfWidth && place.y > Below)
                 return fmt::format("level {}, sub-level {}: one is {} from the door", game.curLevelId,
                                    game.curLevelIndex, ToText(place));
+            pressed += place.z > -Against && std::abs(place.x) < HalfWidth;
         }
+        if (game.curLevelId == 3) mostPressed = std::max(mostPressed, pressed);
         return {};
     }
+
+    int mostPressed = 0;  ///< The most enemies that stood against the third level's shut door at once.
 };
 
 TEST_F(ShutDoorPlayTest, NoEnemyGetsPastAShutDoorAtAnUnevenFrameRate) {
@@ -140,6 +151,7 @@ TEST_F(ShutDoorPlayTest, NoEnemyGetsPastAShutDoorAtAnUnevenFrameRate) {
     BotUntil(isPast, 300);
     ASSERT_FALSE(offender) << *offender;
     EXPECT_GT(BrakGameCtr::Singleton().curLevelId, 3) << "the bot did not get through the third level";
+    EXPECT_GE(mostPressed, 5) << "the bot no longer presses a crowd against the third level's door";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/List.h"
 #include "engine/ui/Loader.h"
 #include "engine/ui/Packages.h"
+#include "engine/ui/Picture.h"
 #include "framework/tuning/BuildSettings.h"
 #include "framework/tuning/DebugTool.h"
 #include "framework/ui/UIManager.h"
@@ -75,6 +76,25 @@ protected:
         return texts;
     }
 
+    /// What the labels read on the lines of a part of the screen that show `picture`.
+    static std::vector<std::string> TextsBeside(const ui::Object& part, const std::string& picture) {
+        const auto* panel = dynamic_cast<const ui::Panel*>(&part);
+        if (!panel) return {};
+        const auto texture = ui::Packages::FindPicture(picture);
+        std::vector<std::string> texts;
+        bool isShown = false;
+        for (int i = 0; i < panel->ChildCount(); ++i) {
+            const ui::Object& child = panel->ChildAt(i);
+            if (const auto* image = dynamic_cast<const ui::Picture*>(&child))
+                isShown = isShown || image->GetTexture() == texture;
+            if (const auto* label = dynamic_cast<const ui::Label*>(&child)) texts.push_back(label->Text());
+        }
+        if (!isShown) texts.clear();
+        for (int i = 0; i < panel->ChildCount(); ++i)
+            std::ranges::copy(TextsBeside(panel->ChildAt(i), picture), back_inserter(texts));
+        return texts;
+    }
+
     GameData& data = GameData::Singleton();
 };
 
@@ -92,7 +112,7 @@ TEST_F(SlotTest, ThePayRowShowsWhatIsPaidAtAnyFrameRate) {
             EXPECT_EQ(data.GreenCoin(), coins - Cost + prize);
             EXPECT_EQ(data.freeSpinCoinPool, pool + Cost - prize);
             EXPECT_EQ(Machine().coinBtn->Title(), std::to_string(data.GreenCoin()));
-            EXPECT_THAT(TextsIn(*Screen().info.root), Contains(std::to_string(prize)));
+            EXPECT_THAT(TextsBeside(*Screen().info.root, Symbol(symbol)), ElementsAre(std::to_string(prize)));
         }
     }
 }

@@ -1,8 +1,11 @@
 #include <fmt/core.h>
 
+#include <cmath>
+#include <numeric>
 #include <set>
 
 #include "data/tables/GameDataManager.h"
+#include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tweens.h"
 #include "framework/ui/UIManager.h"
@@ -54,6 +57,17 @@ protected:
 
     static std::string WeaponIcon(int weapon) { return "Skin/weapon_" + std::to_string(weapon); }
 
+    /// How many cells the highlight moves in each frame of a spin, after its first step.
+    static std::vector<int> MovesPerFrame() {
+        std::vector<int> moves;
+        for (int cell = LitCell(); Wheel().showModelCtr->SelectedIndex() == 0 && moves.size() < 10 * FramesPerSecond;
+             cell = LitCell()) {
+            RunFrames(1);
+            moves.push_back((LitCell() - cell + CellCount) % CellCount);
+        }
+        return moves;
+    }
+
     /// The icon under the highlight, once the spin is over and the buttons have popped in.
     std::string WaitForResult() {
         EXPECT_TRUE(WaitUntil([] { return Wheel().Btn->IsOnScreen(); }, 6));
@@ -91,8 +105,23 @@ TEST_F(WheelTest, HonoursAForcedResultOnOrOffTheRing) {
     StartAtLevel(14);
     Play("wait 4");
     for (const int weapon : {5, 1, 3, 6}) {
+        // The wheel draws a result, which the message then replaces, and then its full-speed time.
+        RandomSource draws = Random();
+        draws.Int(0, 2);
+        const float fullSpeedTime = draws.Float(1.2f, 1.8f);
         OpenForcedTo(weapon);
+        const std::vector<int> moves = MovesPerFrame();
+        // The last step of the count-down and the first slow one come together; five slow ones follow.
+        const auto slowing = std::ranges::find(moves, 2);
+        ASSERT_NE(slowing, moves.end());
+        EXPECT_EQ(std::accumulate(slowing, moves.end(), 0), 2 + 5);
         const bool isOnRing = weapon != 6;
+        if (!isOnRing) {
+            // No cell shows it, so the count-down ends at its first step, the first at or after the full-speed time,
+            // and the highlight stops six cells on from there. The first step is at once.
+            const int fullSpeedSteps = 1 + std::accumulate(moves.begin(), slowing, 1);
+            EXPECT_EQ(fullSpeedSteps, 1 + std::ceil(fullSpeedTime / 0.05f)) << fullSpeedTime;
+        }
         EXPECT_EQ(WaitForResult() == WeaponIcon(weapon), isOnRing);
         Play("tap FruitWindow/Btn");
         EXPECT_EQ(State()["weapon"].Int(), weapon);

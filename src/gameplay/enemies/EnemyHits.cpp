@@ -47,7 +47,7 @@ void Enemy::OnTriggerEnter(Collider& other) {
 void Enemy::OnTriggerExit(Collider& other) {
     if (IsStart())
         OnVolumeLeft(other.Object());
-    else if (isInit)
+    else if (isInit)  // One without a life yet, or handed back, has no spawn point to go back to and no chase.
         ExitXifu();
 }
 

@@ -88,7 +88,7 @@ void LevelPassTrigger::CalculateTotal() {
     if (!subLevel) return;
 
     if (smallLevelIndex == 0) GenLevelEnemys(0);
-    // The whole sub-level is switched off until it is placed, so the search takes in what is switched off. An ambush
+    // The search takes in what is switched off: an ambush may wait so until something in its zone switches it on. One
     // left out would spawn its enemies for sub-level 0, where their deaths are not counted, and this sub-level's door
     // would never open.
     for (EnemyGeneratorTrigger* ambush : subLevel->GetAllInChildren<EnemyGeneratorTrigger>(Inactive::Include))

@@ -33,6 +33,8 @@ void BridgeSetParent::OnCollideEnd(Collider& other) {
     const SceneObject* parent = passenger.Parent();
     const bool isOnOtherCarrier = parent && parent != &Object() && parent->Get<BridgeSetParent>();
     Enemy* enemy = passenger.Get<Enemy>();
+    // One that has stepped on to another carrier already rides it: telling it that it left would switch its agent
+    // back on, and the agent would go on steering its body over the path mesh while the carrier moves it.
     if (enemy && !isOnOtherCarrier) enemy->SetIsOnBridge(false);
     if (enemy && !home) return ResHelper::DestroySceneObjectNoRef(&passenger);
 

@@ -120,6 +120,62 @@ TEST_F(EnemyTest, AKnockedEnemyStaysDownWhileTheVolumeHoldsIt) {
     EXPECT_TRUE(RunUntil([&] { return enemy.state == move; }, 0.5));
 }
 
+TEST_F(EnemyTest, AKnockDownByATriggerHasAFixedSlideAndOneByBodyContactTheVolumes) {
+    Spawn(R"({"name": "plain", "pos": [0, 0, 15], "grid": {"count": [3, 1, 1], "step": 3}})");
+    const std::vector<Ref<Enemy>> enemies = Enemies();
+    struct Case {
+        bool isTrigger;
+        float hitbackTime;
+        float fastest, afterAFifth;  ///< The slide's speed, at its fastest and a fifth of a second on.
+    };
+    // Every volume carries a force of 6. A trigger slides its enemy at 2 over half a second whatever it carries.
+    const Case cases[] = {{true, 0.08f, 2, 1.87f}, {false, 0.08f, 6, 0}, {false, 0, 0, 0}};
+    for (int i = 0; i < 3; ++i) {
+        const auto& [isTrigger, hitbackTime, fastest, afterAFifth] = cases[i];
+        const Enemy& enemy = *enemies[i];
+        // Just behind it, the way the player faces.
+        SceneObject& volume = Make(fmt::format(R"({{"layer": "Weapon", "components": {{
+            "BoxCollider": {{"isTrigger": {}, "size": 0.6}},
+            "Bullet": {{"attackType": "hitDown", "hitbackSpeed": 6, "hitbackTime": {}}}}}}})",
+                                               isTrigger, hitbackTime));
+        volume.SetPosition(PlaceOf(enemy) + Up * 0.4f - Forward * 0.515f);
+        ASSERT_TRUE(RunUntil([&] { return enemy.state == down; }, 0.2)) << i;
+        float top = 0;
+        for (int frame = 0; frame < 0.2 * FramesPerSecond; ++frame, RunFrames(1))
+            top = std::max(top, Length(Flat(enemy.body->Velocity())));
+        EXPECT_NEAR(top, fastest, 0.2f) << i;
+        EXPECT_NEAR(Length(Flat(enemy.body->Velocity())), afterAFifth, 0.2f) << i;
+        volume.Destroy();
+    }
+}
+
+TEST_F(EnemyTest, AKnockDownVolumeOnOneThatIsAlreadyKnockedOnlyHoldsIt) {
+    Spawn(R"({"name": "plain", "pos": [0, 0, 14], "grid": {"count": [2, 1, 1], "step": 6}})");
+    Enemy& shoved = *Enemies()[0];
+    Enemy& knocked = *Enemies()[1];
+    Volume("brakByDirection", PlaceOf(shoved) - Right * 0.4f).Destroy();  // To the right, at 6.
+    SceneObject& first = Volume("hitDown", PlaceOf(knocked));
+    first.SetPosition({0, 0, 50});
+    RunSeconds(0.35);
+    ASSERT_EQ(shoved.state, hitback);
+    ASSERT_EQ(knocked.state, down);
+    const float downCd[] = {shoved.downCd, knocked.downCd};
+
+    const Ref<SceneObject> holds[] = {&Volume("hitDown", PlaceOf(shoved), 5), &Volume("hitDown", PlaceOf(knocked), 5)};
+    EXPECT_EQ(shoved.state, hitback);
+    EXPECT_GT(shoved.body->Velocity().x, 1) << "the shove goes on its way";
+    EXPECT_EQ(shoved.downCd, downCd[0]);
+    EXPECT_EQ(knocked.downCd, downCd[1]);
+    RunSeconds(0.2);
+    EXPECT_LT(Length(knocked.body->Velocity()), 0.3f) << "the first slide is over, and none began again";
+
+    RunSeconds(3);
+    EXPECT_EQ(shoved.state, hitback) << "the volume holds it";
+    EXPECT_EQ(knocked.state, down) << "the volume holds it";
+    for (const Ref<SceneObject>& hold : holds) hold->SetPosition({0, 0, 50});
+    EXPECT_TRUE(RunUntil([&] { return shoved.state == move && knocked.state == move; }, 0.5));
+}
+
 TEST_F(EnemyTest, AShoveIsNotLostInAKnockDownsSlide) {
     const Enemy& enemy = SpawnOne("plain");
     Volume("hitDown", PlaceOf(enemy));  // It slides the way the player faces, for half a second.
@@ -143,6 +199,26 @@ TEST_F(EnemyTest, AnEnemyOutOfPlayPassesOnItsWaitingButNotItsState) {
     knocked.Object().SetPosition({0, -2, 12});
     RunSeconds(0.1);
     EXPECT_TRUE(knocked.IsDead());
+}
+
+TEST_F(EnemyTest, ATriggerThatLeavesOneOutOfPlayReleasesItIfItHasALife) {
+    Enemy& outOfPlay = SpawnOne("plain");
+    SceneObject& holder = Make(R"({"pos": [0, 0, 15]})");
+    Enemy& unborn = *Make(R"({"include": "Prefab/Enemy/plain", "pos": [3, 0, 15]})").Get<Enemy>();
+    unborn.Object().SetParent(&holder);
+    outOfPlay.ActiveAI(false);
+    outOfPlay.Object().SetParent(&holder);
+    RunSeconds(0.1);
+
+    SceneObject& sweep = Make(R"({"layer": "Weapon", "pos": [0, 0.4, 15], "components": {
+        "BoxCollider": {"isTrigger": true, "size": [10, 1, 1]}}})");
+    RunSeconds(0.1);
+    sweep.SetPosition({0, 0.4f, 25});
+    RunSeconds(0.1);
+    EXPECT_EQ(outOfPlay.state, move);
+    EXPECT_EQ(outOfPlay.Object().Parent(), outOfPlay.originParent);
+    EXPECT_EQ(unborn.state, invalid);
+    EXPECT_EQ(unborn.Object().Parent(), &holder);
 }
 
 TEST_F(EnemyTest, GoingOverTheEdgeCountsOnceAndGivesEnergyOnlyInARun) {

@@ -104,12 +104,14 @@ TEST_F(LevelFlowTest, AParkedBridgeCountsNoDeaths) {
 
 TEST_F(LevelFlowTest, AnAmbushSpawnsOnceAndCountsForItsOwnSubLevel) {
     AddZones();
-    AddZone("trap", "", R"({"include": "Prefab/Zone/ambush", "pos": [0, 0, 5]},
+    // The ambush waits switched off until something in its zone switches it on.
+    AddZone("trap", "", R"({"name": "ambush", "include": "Prefab/Zone/ambush", "pos": [0, 0, 5], "active": false},
         {"name": "enemyNode", "children": [{"name": "lurkers", "children": [{"name": "plain", "pos": [0, 0, 15]}]}]})");
     StartLevel("three,trap");
     PassSubLevel();
     EXPECT_TRUE(Enemies().empty() && IsDoorShut());
 
+    SubLevel(1)->Find("ambush")->SetActive(true);
     for (const float z : {5.0f, 1.0f, 5.0f}) PutPlayer(SubLevel(1)->Position() + Forward * z);
     ASSERT_EQ(Enemies().size(), 1);
     EXPECT_TRUE(Enemies()[0]->IsStart());

@@ -55,13 +55,17 @@ TEST_F(ResultScreen, WithEveryWeaponOwnedThereIsNoBarAndEveryFifthLevelLeadsToTh
 
 TEST_F(ResultScreen, ABarThatFillsOnAFifthLevelLeadsToOneWheelAfterTheOffer) {
     BeginLevel(10);
+    int wheels = 0;
+    EventDispatcher::Singleton().AddListener(
+        EventID::WindowOpen,
+        {this, [&wheels](int, const std::any& name) { wheels += std::any_cast<std::string>(name) == "FruitWindow"; }});
     Win();
     Play("wait 3.5");
     ASSERT_TRUE(IsShown("WeaponUnlockWindow"));
     EXPECT_FALSE(IsShown("FruitWindow"));
     Play("tap WeaponUnlockWindow/nextBtn");
     EXPECT_TRUE(IsShown("FruitWindow"));
-    EXPECT_EQ(TimesLogged("加载 cs win:FruitWindow"), 1);
+    EXPECT_EQ(wheels, 1);
 }
 
 TEST_F(ResultScreen, ABarOfNoLengthCountsAsOneLevelAndLeavesAWayOn) {
