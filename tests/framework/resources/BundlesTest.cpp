@@ -124,7 +124,7 @@ TEST_F(Bundles, AnAsyncLoadOfALoadedModelCallsBackAtOnceWithTheTemplateItHolds) 
     Asset<Template> given;
     models.AsyncLoad("Hero", BundleAsset::MainAssetCallback(
                                  this, [&](const std::any& main) { given = std::any_cast<Asset<Template>>(main); }));
-    EXPECT_EQ(given, held);
+    ASSERT_EQ(given.get(), held.get());
     EXPECT_EQ(given->Instantiate().name, "hero");
 }
 
@@ -178,7 +178,7 @@ TEST_F(Bundles, ACompletionCallbackThatUnloadsItsAssetLetsTheOtherChainRunAndLea
         if (isBlocking)
             meshes.Load("block");
         else
-            ASSERT_TRUE(RunUntil([&] { return mainAssetCalls > 0; }, 1));
+            ASSERT_TRUE(RunUntil([&] { return block->ResState() != AssetLoadingState::Loading; }, 1));
         EXPECT_EQ(mainAssetCalls, 1) << isBlocking;
         EXPECT_EQ(block->ResState(), AssetLoadingState::Unload) << isBlocking;
         EXPECT_FALSE(Resources::Read("Mesh/block.json"));
@@ -341,6 +341,9 @@ TEST_F(Bundles, ANameWithCapitalsBeyondAToZIsPackedAsTheLoaderAndTheLookupsFoldI
     EXPECT_EQ(model->Instantiate().name, "umlaut");
     EXPECT_TRUE(meshes.IsAssetLoaded("block"));
     EXPECT_EQ(models.GetAsset("ÄBLOCK"), models.GetAsset("äblock"));
+    // And by path: what was loaded from the released bundle, and the dependency bundle, which stays open.
+    EXPECT_EQ(Assets::TryLoad<Template>("äblock").get(), model.get());
+    EXPECT_TRUE(Resources::Read("dep_äblock.json"));
 
     AddResource("ResEx/m_ÄBlock.aab", "packaged");
     EXPECT_EQ(IOTools::GetPackageFileData("m_äblock.aab"), "packaged");
