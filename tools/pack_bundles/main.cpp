@@ -1,4 +1,5 @@
-// Makes one bundle of each folder it is given: "content/m_hero" becomes "OUT/m_hero.aab".
+// Makes one bundle of each folder it is given: "content/m_Hero" becomes "OUT/m_hero.aab", its name folded as the
+// loader folds the names it looks for.
 
 #include <filesystem>
 
@@ -10,7 +11,7 @@ int main(int argc, char** argv) try {
     std::filesystem::create_directories(out);
     for (int i = 2; i < argc; ++i) {
         const auto folder = std::filesystem::canonical(argv[i]);
-        engine::Bundle::Pack(folder, out / (engine::LowerCase(folder.filename().string()) + ".aab"));
+        engine::Bundle::Pack(folder, out / (engine::FoldCase(folder.filename().string()) + ".aab"));
     }
 } catch (const std::exception& error) {
     engine::Log::Problem("{}", error.what());

@@ -74,6 +74,11 @@ std::string UnicodeLowerCase(std::string_view text) {
     return lower;
 }
 
+std::string FoldCase(std::string_view text) {
+    const bool hasLatinCapital = std::ranges::any_of(text, [](char c) { return c >= 'A' && c <= 'Z'; });
+    return hasLatinCapital ? UnicodeLowerCase(text) : std::string(text);
+}
+
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> pieces(1);
     for (const char c : text) {

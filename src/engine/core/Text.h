@@ -21,6 +21,9 @@ Utf8Character PeekCharacter(std::string_view text);
 std::string LowerCase(std::string_view text);
 /// Every capital changes, by the Unicode case mapping; a byte that does not belong to a UTF-8 character stays as it is.
 std::string UnicodeLowerCase(std::string_view text);
+/// The form in which names and resource paths match without regard to case. A text with none of A to Z stays as it
+/// is, whatever other capitals it holds; any other is lowered throughout, "ÄB" to "äb".
+std::string FoldCase(std::string_view text);
 
 /// Empty pieces are kept, so there is always one piece more than there are separators.
 std::vector<std::string> Split(std::string_view text, char separator);

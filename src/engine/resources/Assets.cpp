@@ -13,7 +13,7 @@ struct Cache : std::map<std::pair<std::type_index, std::string>, std::shared_ptr
 }  // namespace
 
 std::shared_ptr<const void>& Slot(std::type_index type, std::string_view path) {
-    return Immortal<Cache>()[{type, LowerCase(path)}];
+    return Immortal<Cache>()[{type, FoldCase(path)}];
 }
 
 void UnloadUnused() {
@@ -22,7 +22,7 @@ void UnloadUnused() {
 }
 
 void Forget(std::string_view path) {
-    std::erase_if(Immortal<Cache>(), [key = LowerCase(path)](const auto& entry) { return entry.first.second == key; });
+    std::erase_if(Immortal<Cache>(), [key = FoldCase(path)](const auto& entry) { return entry.first.second == key; });
 }
 
 }  // namespace engine::Assets

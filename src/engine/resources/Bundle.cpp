@@ -55,7 +55,7 @@ Routine Bundle::LoadAsync(std::string file, std::uint64_t offset, Delegate<void(
         const Entry entry(zip_fopen_index(archive.get(), index, 0), zip_fclose);
         if (!path || !entry) co_return fail("damaged");
 
-        File& unpacking = bundle->files[LowerCase(path)] = {path};
+        File& unpacking = bundle->files[FoldCase(path)] = {path};
         while (const zip_int64_t length = zip_fread(entry.get(), piece.data(), piece.size())) {
             if (length < 0) co_return fail("damaged");
             const std::size_t before = std::exchange(unpacked, unpacked + length);
@@ -97,7 +97,7 @@ void Bundle::Forget(const std::vector<std::string>& paths) {
 }
 
 std::optional<std::string> Bundle::Read(std::string_view path) const {
-    const auto found = files.find(LowerCase(path));
+    const auto found = files.find(FoldCase(path));
     return found == files.end() ? std::nullopt : std::optional(found->second.bytes);
 }
 

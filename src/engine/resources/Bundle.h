@@ -33,7 +33,7 @@ public:
     template <class T>
     Asset<T> LoadAsset(std::string_view name) const {
         for (const std::filesystem::path path : Paths())
-            if (LowerCase(path.stem().string()) == LowerCase(name))
+            if (FoldCase(path.stem().string()) == FoldCase(name))
                 if (auto asset = LoadFile<T>(path)) return asset;
         return nullptr;
     }
@@ -43,7 +43,7 @@ public:
     std::vector<Asset<T>> LoadAll(std::string_view prefix = "") const {
         std::vector<Asset<T>> assets;
         for (const std::string& path : Paths())
-            if (LowerCase(path).starts_with(LowerCase(prefix)))
+            if (FoldCase(path).starts_with(FoldCase(prefix)))
                 if (auto asset = LoadFile<T>(path)) assets.push_back(asset);
         return assets;
     }
@@ -62,7 +62,7 @@ private:
         return Assets::TryLoad<T>(path.replace_extension().string());
     }
 
-    std::map<std::string, File> files;  ///< By lower-cased path.
+    std::map<std::string, File> files;  ///< By folded path (`FoldCase`).
 };
 
 }  // namespace engine

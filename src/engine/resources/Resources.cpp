@@ -24,12 +24,12 @@ public:
         for (fs::recursive_directory_iterator entry(root, error), end; entry != end; entry.increment(error)) {
             if (!entry->is_regular_file(error)) continue;
             const std::string path = entry->path().lexically_relative(root).generic_string();
-            paths.emplace(LowerCase(path), path);
+            paths.emplace(FoldCase(path), path);
         }
     }
 
     std::optional<std::string> Read(std::string_view path) const override {
-        const auto found = paths.find(LowerCase(path));
+        const auto found = paths.find(FoldCase(path));
         return found == paths.end() ? std::nullopt : ReadFile(root / found->second);
     }
 
@@ -40,7 +40,7 @@ public:
 
 private:
     fs::path root;
-    std::map<std::string, std::string> paths;  ///< From the lower-cased path to the real one.
+    std::map<std::string, std::string> paths;  ///< From the folded path (`FoldCase`) to the real one.
 };
 
 struct State {
@@ -81,11 +81,11 @@ std::optional<std::string> Read(std::string_view path) {
 }
 
 std::vector<std::string> List(std::string_view prefix) {
-    const std::string lowerPrefix = LowerCase(prefix);
+    const std::string foldedPrefix = FoldCase(prefix);
     std::set<std::string> found;
     for (const auto& source : Immortal<State>().sources)
         for (const std::string& path : source->Paths())
-            if (LowerCase(path).starts_with(lowerPrefix)) found.insert(path);
+            if (FoldCase(path).starts_with(foldedPrefix)) found.insert(path);
     return {found.begin(), found.end()};
 }
 

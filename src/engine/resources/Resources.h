@@ -8,7 +8,8 @@
 
 namespace engine {
 
-/// Somewhere that resource files come from. Paths are relative, use '/' and match without regard to case.
+/// Somewhere that resource files come from. Paths are relative, use '/' and match without regard to case, as `FoldCase`
+/// has it.
 class ResourceSource {
 public:
     virtual ~ResourceSource() = default;

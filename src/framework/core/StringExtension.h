@@ -4,12 +4,8 @@
 
 namespace StringExtension {
 
-/// For keys that match without regard to case. A text with none of A to Z stays as it is, whatever other capitals it
-/// holds; any other is lowered throughout, "ÄB" to "äb".
-inline std::string toLower(std::string_view str) {
-    const bool hasLatinCapital = str.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") != std::string_view::npos;
-    return hasLatinCapital ? engine::UnicodeLowerCase(str) : std::string(str);
-}
+/// For keys that match without regard to case, folded as bundle files and resource paths are.
+inline std::string toLower(std::string_view str) { return engine::FoldCase(str); }
 
 /// A flag as the log spells it.
 constexpr std::string_view Spelled(bool flag) { return flag ? "True" : "False"; }

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Files.h"
@@ -100,6 +101,33 @@ TEST_F(Bundles, ABlockingLoadTakesOverAndEveryWaitingCallbackRunsOnce) {
     EXPECT_EQ(calls, "abcd");
 }
 
+TEST_F(Bundles, ABlockingLoadThatTakesOverEndsTheTaskSoThatNothingOfItComesLater) {
+    const std::string block = ReadFile(TestFile("framework/resources/bundles/ms_block/Mesh/block.json")).value();
+    PackFile("ms_twin", "Mesh/twin.json", block);
+    int calls = 0;
+    BundleAsset* asset = meshes.AsyncLoad("block", BundleAsset::Callback(this, [&](BundleAsset&) { ++calls; }));
+    // Loads over the very frames that the block's task would: once it is in, that task would have ended too.
+    meshes.AsyncLoad("twin", BundleAsset::Callback());
+    meshes.Load("block");
+    asset->AddRef();
+    ASSERT_TRUE(RunUntil([&] { return meshes.IsAssetLoaded("twin"); }, 1));
+
+    EXPECT_EQ(asset->ReferenceCount(), 1);
+    EXPECT_EQ(calls, 1);
+    meshes.Unload("block");
+    EXPECT_FALSE(Resources::Read("Mesh/block.json"));  // No second copy of the bundle stays mounted.
+}
+
+TEST_F(Bundles, AnAsyncLoadOfALoadedModelCallsBackAtOnceWithTheTemplateItHolds) {
+    const Asset<Template> held = ResHelper::LoadModel("hero");
+    ASSERT_TRUE(held);
+    Asset<Template> given;
+    models.AsyncLoad("Hero", BundleAsset::MainAssetCallback(
+                                 this, [&](const std::any& main) { given = std::any_cast<Asset<Template>>(main); }));
+    ASSERT_EQ(given.get(), held.get());
+    EXPECT_EQ(given->Instantiate().name, "hero");
+}
+
 TEST_F(Bundles, LoadsAskedForBeforeTheBundleIsInShareOneLoadAndCallBackInTurn) {
     std::string calls;
     const auto hold = [&](char what) {
@@ -139,14 +167,19 @@ TEST_F(Bundles, AnUnloadDuringALoadCancelsItAndNobodyWaitingIsCalledLater) {
     EXPECT_TRUE(Scene::Find("fence"));
 }
 
-TEST_F(Bundles, ACompletionCallbackThatUnloadsItsAssetLeavesItReadyToLoadAgain) {
+TEST_F(Bundles, ACompletionCallbackThatUnloadsItsAssetLetsTheOtherChainRunAndLeavesItReadyToLoadAgain) {
     const auto unload = BundleAsset::Callback(this, [](BundleAsset& asset) { asset.Unload(); });
+    int mainAssetCalls = 0;
+    const auto count = BundleAsset::MainAssetCallback(this, [&](const std::any&) { ++mainAssetCalls; });
     for (const bool isBlocking : {false, true}) {
+        mainAssetCalls = 0;
         BundleAsset* block = meshes.AsyncLoad("block", unload);
+        meshes.AsyncLoad("block", count);
         if (isBlocking)
             meshes.Load("block");
         else
-            RunSeconds(1);
+            ASSERT_TRUE(RunUntil([&] { return block->ResState() != AssetLoadingState::Loading; }, 1));
+        EXPECT_EQ(mainAssetCalls, 1) << isBlocking;
         EXPECT_EQ(block->ResState(), AssetLoadingState::Unload) << isBlocking;
         EXPECT_FALSE(Resources::Read("Mesh/block.json"));
 
@@ -193,6 +226,73 @@ TEST_F(Bundles, ASceneReportsItsProgressAndReplacesItselfWhenLoadedAgain) {
     EXPECT_EQ(SceneAssetManager::Singleton().Load("Yard"), nullptr);
 }
 
+TEST_F(Bundles, ASceneLoadTellsItsProgressAndItsEndOnlyToThoseWhoWaitForIt) {
+    SceneAssetManager& scenes = SceneAssetManager::Singleton();
+    struct Caller {
+        std::vector<float> progress;
+        int completions = 0;
+    };
+    const auto load = [&](Caller& caller) {
+        scenes.LoadScene("Yard", {this, [&caller](float share) { caller.progress.push_back(share); }},
+                         {this, [&caller] { ++caller.completions; }}, SceneMode::Additive);
+    };
+    const auto isMakingObjects = [&] { return static_cast<SceneAsset*>(scenes.GetAsset("yard"))->IsMakingObjects(); };
+    const std::string bundle = updates + "s_yard.aab";
+
+    struct Case {
+        const char* what;
+        /// Starts the first load and ends it, or has the second join it.
+        std::function<void(Caller& first, Caller& second)> play;
+        bool isJoined = false;
+    };
+    for (const Case& test : std::initializer_list<Case>{
+             {"cancelled with its bundles",
+              [&](Caller&first, Caller&) {
+                  load(first);
+                  scenes.Unload("yard");
+              }},
+             {"cancelled with its objects",
+              [&](Caller&first, Caller&) {
+                  load(first);
+                  ASSERT_TRUE(RunUntil(isMakingObjects, 1));
+                  scenes.Unload("yard");
+              }},
+             {"failed",
+              [&](Caller&first, Caller&) {
+                  fs::rename(bundle, bundle + ".away");
+                  load(first);
+                  ASSERT_TRUE(RunUntil([&] { return TimesLogged("加载bundle出错:s_yard.aab") > 0; }, 1));
+                  fs::rename(bundle + ".away", bundle);
+              }},
+             {"joined with its objects",
+              [&](Caller&first, Caller&second) {
+                  load(first);
+                  ASSERT_TRUE(RunUntil(isMakingObjects, 1));
+                  load(second);
+              },
+              true},
+         }) {
+        SCOPED_TRACE(test.what);
+        log.clear();
+        Caller first, second;
+        test.play(first, second);
+        const std::size_t toldFirst = first.progress.size();
+        if (!test.isJoined) load(second);
+        ASSERT_TRUE(RunUntil([&] { return second.completions > 0; }, 1));
+
+        EXPECT_EQ(first.completions, test.isJoined ? 1 : 0);
+        EXPECT_EQ(second.completions, 1);
+        if (test.isJoined)
+            EXPECT_THAT(first.progress, Pointwise(FloatNear(1e-4f), {0.35f, 0.7f, 0.7f, 0.8335f, 1.0f}));
+        else
+            EXPECT_EQ(first.progress.size(), toldFirst);
+        ASSERT_FALSE(second.progress.empty());
+        EXPECT_EQ(second.progress.back(), 1.0f);
+        scenes.Unload("yard");
+        RunFrames(1);
+    }
+}
+
 TEST_F(Bundles, TheSweepOfUnusedAssetsLeavesASceneThatLoadsOrStands) {
     SceneAssetManager& scenes = SceneAssetManager::Singleton();
     EXPECT_EQ(AssetManager::getResourceMgr(ResourceType::Scene), &scenes);
@@ -230,6 +330,23 @@ TEST_F(Bundles, ADamagedBundleFailsWithALogLineAndHoldsNothing) {
         EXPECT_EQ(models.GetAsset("hero")->ResState(), AssetLoadingState::Unload);
         EXPECT_EQ(textures.GetAsset("stripes")->ReferenceCount(), 0);
     }
+}
+
+TEST_F(Bundles, ANameWithCapitalsBeyondAToZIsPackedAsTheLoaderAndTheLookupsFoldIt) {
+    PackFile("m_ÄBlock", "ÄBlock.json", R"({"name": "umlaut"})");
+    PackFile("dep_ÄBlock", "dep_ÄBlock.json", R"({"allMeshDeps": ["block"], "depCount": 1})");
+    // The template and the dependency list are found by the names as folded, not as written.
+    const Asset<Template> model = ResHelper::LoadModel("äblock");
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->Instantiate().name, "umlaut");
+    EXPECT_TRUE(meshes.IsAssetLoaded("block"));
+    EXPECT_EQ(models.GetAsset("ÄBLOCK"), models.GetAsset("äblock"));
+    // And by path: what was loaded from the released bundle, and the dependency bundle, which stays open.
+    EXPECT_EQ(Assets::TryLoad<Template>("äblock").get(), model.get());
+    EXPECT_TRUE(Resources::Read("dep_äblock.json"));
+
+    AddResource("ResEx/m_ÄBlock.aab", "packaged");
+    EXPECT_EQ(IOTools::GetPackageFileData("m_äblock.aab"), "packaged");
 }
 
 TEST_F(Bundles, ABundleLoadsFromAnOffset) {

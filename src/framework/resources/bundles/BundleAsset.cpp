@@ -114,11 +114,14 @@ void BundleAsset::ReleaseBundle() {
     Close(bundle, false);
 }
 
-void BundleAsset::Unload() {
-    CancelLoadTask();
-    // They belong to the load that ends here; left queued, they would run at some later, unrelated one.
+void BundleAsset::DropWaiting() {
     onLoadCmpCall0.Clear();
     onLoadCmpCall1.Clear();
+}
+
+void BundleAsset::Unload() {
+    CancelLoadTask();
+    DropWaiting();
     Close(depBundle, true);
     Close(bundle, true);
     // At once, so that nothing of the bundle shadows a built-in resource of the same path.

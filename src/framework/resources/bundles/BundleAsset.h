@@ -13,8 +13,9 @@ class AssetManager;
 enum class AssetLoadingState { Unload, Loading, Loaded };
 
 /// One named, reference-counted piece of bundled content. It loads its dependency bundle, all that this lists, and its
-/// own bundle, and lets go of them again. A load that fails is logged, and like an unload during a load, drops the
-/// callbacks that waited for it and the dependencies it took.
+/// own bundle, and lets go of them again. A load that fails is logged, and drops the callbacks that waited for it and
+/// the dependencies it took. So does an unload during a load of a sprite, mesh, clip or scene; models, effects,
+/// textures and sounds unload only when loaded, and their load goes on.
 class BundleAsset : public engine::Tracked {
 public:
     using Callback = engine::Delegate<void(BundleAsset&)>;
@@ -40,7 +41,7 @@ public:
     /// The callback runs at once when the asset is loaded already.
     void AsyncLoad(Callback callback);
     void AsyncLoad(MainAssetCallback callback);
-    /// Also cancels a load that is under way; nobody waiting for it is called.
+    /// Also cancels a load that is under way, for the kinds that do not override it; nobody waiting for it is called.
     virtual void Unload();
 
     /// Both do nothing while the asset is unloaded.
@@ -52,6 +53,9 @@ protected:
     virtual void OnLoadCmp();
     /// Closes the bundle and keeps what was loaded from it, until the asset unloads.
     void ReleaseBundle();
+    /// Forgets whoever waits for the load that ends here, unloaded or failed: left queued, they would be told of some
+    /// later, unrelated load.
+    virtual void DropWaiting();
 
     engine::Bundle::Pointer bundle;
     engine::Delegate<void(float)> asyncLoadProcess;  ///< Told the share that is loaded, 0..1.

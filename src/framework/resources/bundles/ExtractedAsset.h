@@ -15,6 +15,7 @@ public:
     const engine::Asset<T>& GetAsset() const { return asset; }
     std::any GetMainAsset() const override { return asset; }
 
+    /// Only once loaded: during a load it does nothing, and the load goes on.
     void Unload() override {
         if (ResState() != AssetLoadingState::Loaded) return;
         asset = nullptr;

@@ -21,7 +21,14 @@ SceneAsset::SceneAsset(AssetManager& creator, const std::string& name)
 
 void SceneAsset::Load() { Log::Error("scene res sync Load error!!"); }
 
-void SceneAsset::OnLoadCmp() { objectsTask = RoutineManager::Singleton().AddRoutine(LoadObjects(), this); }
+void SceneAsset::OnLoadCmp() {
+    if (!IsMakingObjects()) objectsTask = RoutineManager::Singleton().AddRoutine(LoadObjects(), this);
+}
+
+void SceneAsset::DropWaiting() {
+    BundleAsset::DropWaiting();
+    onLoadUpdate.Clear();
+}
 
 Routine SceneAsset::LoadObjects() {
     const auto report = [this](float share) { onLoadUpdate(BundleShare + share * ObjectsShare); };
@@ -43,6 +50,6 @@ void SceneAsset::Unload() {
 }
 
 std::int64_t SceneAsset::ReferenceCount() const {
-    const bool isInUse = objectsTask != RoutineManager::NoTask || SceneLoader::IsLoaded(sceneName);
+    const bool isInUse = IsMakingObjects() || SceneLoader::IsLoaded(sceneName);
     return BundleAsset::ReferenceCount() + (isInUse ? 1 : 0);
 }

@@ -15,6 +15,10 @@ public:
     /// Told the progress, 0..1, until the load is complete.
     void AddLoadUpdateCall(engine::Delegate<void(float)> call) { onLoadUpdate.Add(std::move(call)); }
 
+    /// Its bundles are in and its objects are being made: the asset counts as loaded, and a further load joins this
+    /// one.
+    bool IsMakingObjects() const { return objectsTask != RoutineManager::NoTask; }
+
     void Load() override;
     void Unload() override;
     /// Its scene counts as a user while its objects load and while it stands, so that the sweep of unused assets
@@ -23,6 +27,7 @@ public:
 
 private:
     void OnLoadCmp() override;
+    void DropWaiting() override;
     engine::Routine LoadObjects();
 
     std::string sceneName;

@@ -11,7 +11,7 @@ void SceneAssetManager::LoadScene(const std::string& name, Delegate<void(float)>
                                   SceneMode mode) {
     auto* scene = static_cast<SceneAsset*>(getOrCreateResourceRefObj(name));
     if (!scene) return;
-    if (scene->ResState() == AssetLoadingState::Loaded) scene->Unload();
+    if (scene->ResState() == AssetLoadingState::Loaded && !scene->IsMakingObjects()) scene->Unload();
     scene->mode = mode;
     scene->AddLoadUpdateCall(std::move(onProcessUpdate));
     scene->AsyncLoad(BundleAsset::Callback(OnComplete.GetOwner(), [OnComplete](BundleAsset&) { OnComplete(); }));
