@@ -20,8 +20,9 @@ enum class Level {
 /// Until this is called only problems are written, to the terminal. Any thread may write meanwhile.
 void Open(const std::string& file, bool isVerbose);
 
-/// Hears every line once it is written, on the thread that wrote it. Lines of two threads may be heard at once. A
-/// listener may log, and add or remove listeners, which takes effect from the next line.
+/// Hears every line once it is written, on the thread that wrote it. Lines of two threads may be heard at once, and a
+/// listener that hears another thread has to outlive that thread's writing. A listener may log, and add or remove
+/// listeners, which takes effect from the next line.
 using Listener = Delegate<void(Level, std::string_view)>;
 void AddListener(Listener listener);
 /// Removes the last occurrence. A line of another thread may still be heard by it while this returns.

@@ -1,6 +1,7 @@
 #include <atomic>
 #include <climits>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <thread>
 
@@ -94,8 +95,9 @@ struct Counter : Tracked {
     std::atomic<int> count = 0;
 };
 
-TEST_F(LogFile, ListenersComeAndGoAndTheFileOpensWhileAnotherThreadWrites) {
+TEST_F(LogFile, ListenersComeAndGoTheFileOpensAndThingsAreMadeWhileAnotherThreadWrites) {
     Counter counter;
+    std::vector<std::unique_ptr<Counter>> made;
     std::atomic<bool> isDone = false;
     std::atomic<int> written = 0;
     std::thread writer([&] {
@@ -107,6 +109,7 @@ TEST_F(LogFile, ListenersComeAndGoAndTheFileOpensWhileAnotherThreadWrites) {
     for (int round = 0; round < 100; ++round) {
         Log::AddListener({&counter, &Counter::Hear});
         Log::RemoveListener({&counter, &Counter::Hear});
+        for (int thing = 0; thing < 1000; ++thing) made.push_back(std::make_unique<Counter>());
     }
     Log::AddListener({&counter, &Counter::Hear});
     isDone = true;
