@@ -14,7 +14,7 @@ using namespace engine;
 EngineTest::EngineTest() {
     using namespace std::chrono;
     Clock::UseVirtualWallClock(sys_days(2030y / January / 15) + 12h);
-    Log::Listeners().Add({this, [this](Log::Level, std::string_view line) { log.emplace_back(line); }});
+    Log::AddListener({this, [this](Log::Level, std::string_view line) { log.emplace_back(line); }});
     Engine::Start(Resources::DefaultFolder());
     RegisterGameTypes();
 }

@@ -17,11 +17,16 @@ enum class Level {
     Problem,  ///< Something the person at the terminal has to know, so it always goes there too.
 };
 
-/// Until this is called only problems are written, to the terminal.
+/// Until this is called only problems are written, to the terminal. Any thread may write meanwhile.
 void Open(const std::string& file, bool isVerbose);
 
-/// Hears every line, one at a time, on the thread that wrote it.
-Multicast<void(Level, std::string_view)>& Listeners();
+/// Hears every line once it is written, on the thread that wrote it. Lines of two threads may be heard at once, and a
+/// listener that hears another thread has to outlive that thread's writing. A listener may log, and add or remove
+/// listeners, which takes effect from the next line.
+using Listener = Delegate<void(Level, std::string_view)>;
+void AddListener(Listener listener);
+/// Removes the last occurrence. A line of another thread may still be heard by it while this returns.
+void RemoveListener(const Listener& listener);
 
 void Write(Level level, fmt::string_view format, fmt::format_args args);
 

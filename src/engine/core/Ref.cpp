@@ -9,35 +9,41 @@
 namespace engine {
 namespace {
 
+/// Room for this many things alive at once. The table never moves, so that another thread may check the handle of
+/// something that outlives its call (a log listener's owner) while this one makes things. Untouched pages cost nothing.
+constexpr std::uint32_t MaxSlots = 1 << 22;
 /// Slot 0 is never handed out and never expires: it is the slot of every default handle.
-std::uint32_t slotZero = 0;
+std::uint32_t table[MaxSlots];
 
 struct Slots {
-    std::vector<std::uint32_t> generations{slotZero};
+    std::uint32_t used = 1;
     std::vector<std::uint32_t> unused;
     std::vector<std::unique_ptr<Tracked>> remains;
 };
 
 }  // namespace
 
-constinit std::uint32_t* Handle::generations = &slotZero;
+constinit std::uint32_t* Handle::generations = table;
 
 Tracked::Tracked() {
     auto& slots = Immortal<Slots>();
     if (slots.unused.empty()) {
-        slots.unused.push_back(static_cast<std::uint32_t>(slots.generations.size()));
-        slots.generations.push_back(1);
-        Handle::generations = slots.generations.data();
+        if (slots.used == MaxSlots) {
+            Log::Problem("more than {} objects, components and callbacks' owners at once", MaxSlots);
+            std::abort();
+        }
+        table[slots.used] = 1;
+        slots.unused.push_back(slots.used++);
     }
     handle.slot = slots.unused.back();
-    handle.generation = slots.generations[handle.slot];
+    handle.generation = table[handle.slot];
     slots.unused.pop_back();
 }
 
 void Tracked::Expire() {
     if (!IsAlive()) return;
     auto& slots = Immortal<Slots>();
-    ++slots.generations[handle.slot];
+    ++table[handle.slot];
     slots.unused.push_back(handle.slot);
 }
 

@@ -1,6 +1,9 @@
+#include <atomic>
 #include <climits>
 #include <filesystem>
+#include <memory>
 #include <set>
+#include <thread>
 
 #include "engine/core/Color.h"
 #include "engine/core/Files.h"
@@ -59,6 +62,63 @@ TEST_F(LogFile, StaysBoundedAndKeepsTheNewestLines) {
     for (const auto& file : std::filesystem::directory_iterator(folder)) total += file.file_size();
     EXPECT_LE(total, 2u << 20);
     EXPECT_THAT(ReadFile(folder + "/brak.log").value(), testing::EndsWith(" 4999\n"));
+}
+
+/// A listener that may answer some lines with a line or a change to the listeners.
+struct Echo : Tracked {
+    void Hear(Log::Level, std::string_view line) {
+        heard.emplace_back(line);
+        if (!other) return;
+        if (line == "ping") Log::Info("pong");
+        if (line == "join") Log::AddListener({other, &Echo::Hear});
+        if (line == "leave") Log::RemoveListener({this, &Echo::Hear});
+    }
+
+    Echo* other = nullptr;  ///< Added at "join"; without one, it only listens.
+    std::vector<std::string> heard;
+};
+
+TEST_F(LogFile, AListenerMayLogAndChangeTheListenersForTheNextLine) {
+    Echo first, second;
+    first.other = &second;
+    Log::AddListener({&first, &Echo::Hear});
+    log.clear();
+    for (const char* line : {"ping", "join", "leave", "after"}) Log::Info("{}", line);
+
+    EXPECT_THAT(first.heard, testing::ElementsAre("ping", "pong", "join", "leave"));
+    EXPECT_THAT(second.heard, testing::ElementsAre("leave", "after"));
+    EXPECT_THAT(log, testing::ElementsAre("ping", "pong", "join", "leave", "after"));
+}
+
+struct Counter : Tracked {
+    void Hear(Log::Level, std::string_view) { ++count; }
+    std::atomic<int> count = 0;
+};
+
+TEST_F(LogFile, ListenersComeAndGoTheFileOpensAndThingsAreMadeWhileAnotherThreadWrites) {
+    Counter counter;
+    std::vector<std::unique_ptr<Counter>> made;
+    std::atomic<bool> isDone = false;
+    std::atomic<int> written = 0;
+    std::thread writer([&] {
+        while (!isDone) Log::Info("from the writer {}", written++);
+    });
+    while (written == 0) std::this_thread::yield();
+
+    Log::Open(folder + "/brak.log", false);
+    for (int round = 0; round < 100; ++round) {
+        Log::AddListener({&counter, &Counter::Hear});
+        Log::RemoveListener({&counter, &Counter::Hear});
+        for (int thing = 0; thing < 1000; ++thing) made.push_back(std::make_unique<Counter>());
+    }
+    Log::AddListener({&counter, &Counter::Hear});
+    isDone = true;
+    writer.join();
+    Log::Info("last");
+
+    EXPECT_EQ(TimesLogged("from the writer"), written);
+    EXPECT_GE(counter.count, 1);
+    EXPECT_THAT(ReadFile(folder + "/brak.log").value(), testing::EndsWith(" last\n"));
 }
 
 }  // namespace
