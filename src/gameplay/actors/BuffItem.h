@@ -12,7 +12,5 @@ struct BuffItem {
     std::int64_t endTime = 0;  ///< A UTC file time: ticks of 100 ns since 1601.
     int weight = 10;           ///< Its share of the offers.
 
-    void Describe(engine::Fields& fields) {
-        fields.Required("type", type)("value", value)("time", time)("weight", weight);
-    }
+    void Describe(engine::Fields& fields) { fields("type", type)("value", value)("time", time)("weight", weight); }
 };

@@ -1,5 +1,6 @@
 #include "engine/core/Clock.h"
 #include "framework/core/EventDispatcher.h"
+#include "gameplay/actors/BuffConfig.h"
 #include "gameplay/actors/BuffList.h"
 #include "support/EngineTest.h"
 
@@ -53,6 +54,16 @@ TEST_F(BuffListTest, OffersByWeightAndNeverARunningBuff) {
     EXPECT_EQ(buffs.GetRandomBuff()->type, zoomIn);
     buffs.items.push_back({.type = zoomIn});
     EXPECT_EQ(buffs.GetRandomBuff(), nullptr);
+}
+
+using BuffCatalogueTest = EngineTest;
+
+TEST_F(BuffCatalogueTest, AnOfferThatNamesNoKindIsASpeedBuff) {
+    Make(R"({"components": {"BuffConfig": {"items": [{"time": 60, "value": 2}]}}})");
+    RunFrames(1);
+    const BuffItem* offer = BuffConfig::Singleton()->GetBuff(speedup);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(offer->time, 60);
 }
 
 }  // namespace
