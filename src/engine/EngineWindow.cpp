@@ -1,8 +1,10 @@
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/device/Haptics.h"
 #include "engine/device/Window.h"
 #include "engine/render/Renderer.h"
@@ -30,10 +32,11 @@ void RunUntilClosed() {
     }
 }
 
-void Close() {
+/// `exitCode` is the process's, should it end here because the window was lost.
+void Close(int exitCode) {
     Quit();
     Audio::Close();
-    Window::Close();
+    Window::Close(exitCode);
 }
 
 }  // namespace
@@ -44,11 +47,17 @@ void RunInWindow(const std::string& title) {
     Haptics::OpenDevice();
     try {
         RunUntilClosed();
+    } catch (const std::exception& error) {
+        // The game still gets its chance to save. After the window's loss that ends the process, before anyone else
+        // could say what went wrong.
+        if (!Window::CanDraw()) Log::Problem("{}", error.what());
+        Close(EXIT_FAILURE);
+        throw;
     } catch (...) {
-        Close();  // The game still gets its chance to save.
+        Close(EXIT_FAILURE);
         throw;
     }
-    Close();
+    Close(EXIT_SUCCESS);
 }
 
 }  // namespace engine::Engine

@@ -145,8 +145,8 @@ void Open(const std::string& title, Mode mode) {
 
 bool IsOpen() { return context; }
 
-void Close() {
-    if (IsLost()) EndAfterLoss();
+void Close(int exitCodeAfterLoss) {
+    if (IsLost()) EndAfterLoss(exitCodeAfterLoss);
     Destroy();
     StopWatching();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

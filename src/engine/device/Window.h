@@ -15,8 +15,8 @@ bool HasDisplay();
 void Open(const std::string& title, Mode mode);
 bool IsOpen();
 /// After a window was destroyed from outside, this waits for the preferences to reach the disk and ends the process
-/// instead: the windowing library would wait forever for news of the window.
-void Close();
+/// instead, with `exitCodeAfterLoss`: the windowing library would wait forever for news of the window.
+void Close(int exitCodeAfterLoss);
 
 /// Hands the system's events to the input, the screen and the engine's focus and pause.
 /// False once the window has been closed or destroyed, or the program has been asked to end (SIGINT, SIGTERM, SIGHUP).

@@ -94,6 +94,6 @@ void NoteEvent([[maybe_unused]] const SDL_Event& event) {
 #endif
 }
 
-void EndAfterLoss() { EndWithSave(EXIT_SUCCESS); }
+void EndAfterLoss(int exitCode) { EndWithSave(exitCode); }
 
 }  // namespace engine::Window

@@ -16,7 +16,7 @@ void StopWatching();
 bool IsLost();
 /// Looks for the system's news that the window was destroyed.
 void NoteEvent(const SDL_Event& event);
-/// Waits for the preferences to reach the disk, and ends the process as a close does.
-[[noreturn]] void EndAfterLoss();
+/// Waits for the preferences to reach the disk, and ends the process with that code.
+[[noreturn]] void EndAfterLoss(int exitCode);
 
 }  // namespace engine::Window
