@@ -52,21 +52,26 @@ Json GameTest::PlayEarlierRun(const std::string& script) {
 }
 
 Json GameTest::PlayEarlierRunAndKill(const std::string& script) {
-    const std::string scriptFile = folder + "/killed.txt", out = folder + "/killed.out", log = folder + "/brak.log";
-    // A frame more, in which the game hands over what the script's last command changed between runs. Once the script
-    // is through, the kill waits for the store of the last save that it handed over.
+    const std::string scriptFile = folder + "/killed.txt", out = folder + "/killed.out", pipe = folder + "/killed.pipe";
+    // A frame more, in which the game hands over what the script's last command changed between runs. Then it prints
+    // its state, and the kill waits for the store of the last save handed over before that. Everything is read from
+    // the program's own output as it comes, its log among it, so nothing here waits on the clock.
     const std::string ending = "\nwait 0.02\nstate\nwait 1000000";
     if (!WriteFile(scriptFile, script + ending)) throw PlaytestError("cannot write " + scriptFile);
-    const ProgramResult result = RunCommand(fmt::format(R"sh(before=$(cat {3} 2>/dev/null | wc -l)
-        {0} {1} >{2} & game=$!
-        newest() {{ tail -n +$((before + 1)) {3} | grep -o "$1" | grep -o '[0-9]\+' | sort -n | tail -1; }}
-        until grep -qs wins {2}; do kill -0 $game || exit 1; sleep 0.02; done
-        saved=$(newest 'handed over as store [0-9]*')
-        until [ "$(newest 'Store [0-9]* is on the disk')" -ge "${{saved:-0}}" ] 2>/dev/null; do
-            kill -0 $game || exit 1; sleep 0.02
+    const ProgramResult result = RunCommand(fmt::format(R"sh(rm -f {2} {3} && mkfifo {3}
+        {0} --verbose {1} >{3} 2>&1 & game=$!
+        exec 3<{3}
+        handed=0 saved=-1 stored=0
+        while [ $saved -lt 0 ] || [ $stored -lt $saved ]; do
+            IFS= read -r line <&3 || exit 1
+            case $line in
+                '{{'*) echo "$line" >>{2}; saved=$handed ;;
+                *'handed over as store '*) handed=${{line##* }} ;;
+                *' is on the disk') line=${{line#*Store }}; stored=${{line%% *}} ;;
+            esac
         done
         kill -KILL $game; wait $game; test $? -eq 137)sh",
-                                                        PlaytestCommand(), scriptFile, out, log),
+                                                        PlaytestCommand(), scriptFile, out, pipe),
                                             folder);
     if (result.exitCode != 0) throw PlaytestError("the earlier run did not get to its end: " + result.err);
     return Json::Parse(Split(Trimmed(ReadFile(out).value_or("")), '\n').back(), "state");

@@ -29,6 +29,7 @@ protected:
     /// Runs the real `playtest` on the same save, as an earlier run of the program, and gives its last `state`.
     engine::Json PlayEarlierRun(const std::string& script);
     /// The same, but the program is ended by SIGKILL once the last save that the script handed over is on the disk.
+    /// The script prints no `state` of its own.
     engine::Json PlayEarlierRunAndKill(const std::string& script);
     /// Writes a save that holds just these values, by their keys in `EventID`, and these texts by their own keys.
     void WriteSave(const std::map<int, int>& values, const std::map<std::string, std::string>& texts = {});
