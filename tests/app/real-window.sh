@@ -1,24 +1,26 @@
 # real-window.sh GAME DATA_DIR END: plays the real game in its window, on a display of its own under a window manager.
 #
-# One press of the mouse starts a run and steers off the edge. Once the fail page's save is on the disk, it is taken
-# away, so that only one written at the end can be there, and the game is ended in the way END names:
+# One press of the mouse starts a run and steers off the edge. Once the fail page's save is on the disk, the game is
+# ended in the way END names:
 #   windowclose, windowkill  its window destroyed from outside, or its connection to the display cut
 #   server                   the display server killed
 #   term, hup, int           SIGTERM, SIGHUP (its terminal closed), SIGINT
-# The game must then end within a few seconds, and leave the fail page's level and gold in the save.
+# The game must then quit within a few seconds, with the last save that it handed over on the disk (its log says which
+# store is), and leave the fail page's level and gold in the save.
 #
 # END "refused": with DATA_DIR held as another game holds it, the game must say so on the terminal and in a message box.
 #
-# Exits non-zero, saying why, when something does not happen in time.
+# Every wait is for the thing itself: what the game, the display or the window manager says as it happens. Only the
+# end is timed, since a game that hangs would otherwise never say so. Exits non-zero, saying why, when something fails.
 set -euo pipefail
 
 game_program=$1 data=$2 end=$3
-ending_seconds=15  # A hang is for ever; a slow disk and a busy machine take a few seconds.
+ending_seconds=15 # A hang is for ever; a slow disk and a busy machine take a few seconds.
 scratch=$(mktemp -d)
-game='' manager='' server=''
+game='' manager='' server='' drain=''
 
 cleanup() {
-    for process in $game $manager $server; do { kill -KILL "$process" && wait "$process"; } 2>/dev/null || true; done
+    for process in $game $drain $manager $server; do { kill -KILL "$process" && wait "$process"; } 2>/dev/null || true; done
     rm -rf "$scratch"
 }
 trap cleanup EXIT
@@ -28,19 +30,26 @@ fail() {
     exit 1
 }
 
-# wait_until SECONDS WHAT COMMAND...: until COMMAND succeeds, or fails the run.
-wait_until() {
-    local seconds=$1 what=$2 deadline=$((SECONDS + $1))
-    shift 2
-    until "$@"; do
-        [ $SECONDS -lt $deadline ] || fail "$what did not happen within $seconds s"
-        sleep 0.1
-    done
+# Xvfb names its display once it takes connections; openbox runs its start-up command once it manages windows.
+start_display() {
+    mkfifo "$scratch/display" "$scratch/managed"
+    Xvfb -displayfd 3 -screen 0 1280x1100x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/server.log" &
+    server=$!
+    local number
+    read -r number <"$scratch/display" || fail "the display did not start: $(cat "$scratch/server.log")"
+    export DISPLAY=":$number"
+    openbox --startup "sh -c 'echo managing >$scratch/managed'" >/dev/null 2>&1 &
+    manager=$!
+    local word
+    read -r word <"$scratch/managed" && [ "$word" = managing ] || fail "the window manager did not start"
 }
 
-logged() {
-    kill -0 "$game" || fail "the game ended before it logged \"$1\""
-    grep -qs "$1" "$data/brak.log"
+# hear TEXT: reads on in what the game says until a line holds TEXT, and leaves that line in $heard.
+hear() {
+    while IFS= read -r heard <&4; do
+        case $heard in *"$1"*) return 0 ;; esac
+    done
+    fail "the game ended before it said \"$1\""
 }
 
 # The save document is a text inside preferences.json, so its quotes come escaped.
@@ -49,12 +58,6 @@ saved() {
         sed 's/.*"//'
 }
 saved_number() { saved intData | tr '|' '\n' | sed -n "s/^$1,//p"; }
-# saved_since NANOSECONDS: a save was written since then, and no other is under way. Times are of the wall clock, as
-# the log's are.
-saved_since() {
-    [ -e "$data/preferences.json" ] && [ ! -e "$data/preferences.json.new" ] &&
-        [ "$(stat -c %.9Y "$data/preferences.json" | tr -d .)" -ge "$1" ]
-}
 
 # ends_within SECONDS: the game's exit code, or fails the run when it is still there by then.
 ends_within() {
@@ -66,38 +69,35 @@ ends_within() {
     return $code
 }
 
-start_display() {
-    Xvfb -displayfd 3 -screen 0 1280x1100x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/server.log" &
-    server=$!
-    wait_until 20 "the display's start" test -s "$scratch/display"
-    export DISPLAY=":$(cat "$scratch/display")"
-    openbox --startup "touch $scratch/managed" >/dev/null 2>&1 &
-    manager=$!
-    wait_until 20 "the window manager's start" test -e "$scratch/managed"
-}
-
-# xdotool finds no window by the name that SDL gives its message box.
-message_box() {
-    xwininfo -root -tree >"$scratch/windows" && sed -n 's/^ *\(0x[0-9a-f]*\) "Brak": .*/\1/p' "$scratch/windows"
-}
-box_is_shown() { [ -n "$(message_box)" ]; }
-
+# The message box comes to the front. Its window has no process id, and its name is one that xdotool cannot read, so
+# the active window is followed until it is one called "Brak". The game runs in a shell of its own that ends the
+# following when the game ends, box or no box.
 refused() {
     mkdir -p "$data"
     exec {lock}<"$data"
     flock --nonblock $lock || fail "the data folder was in use already"
-    local second=0
-    "$game_program" --data-dir "$data" 2>"$scratch/refused.err" &
-    second=$!
-    wait_until 20 "the message box" box_is_shown
-    local box
-    box=$(message_box)
+    coproc ACTIVE { exec xprop -root -spy _NET_ACTIVE_WINDOW; }
+    local spy=$ACTIVE_PID
+    (
+        code=0
+        "$game_program" --data-dir "$data" 2>"$scratch/refused.err" || code=$?
+        echo $code >"$scratch/refused.code"
+        kill "$spy" || true
+    ) >/dev/null 2>&1 &
+    local second=$! line box=''
+    while IFS= read -r line <&"${ACTIVE[0]}"; do
+        line=${line##* }
+        if xprop -id "$line" _NET_WM_NAME 2>/dev/null | grep -q '= "Brak"$'; then
+            box=$line
+            break
+        fi
+    done
+    kill "$spy" 2>/dev/null || true
+    [ -n "$box" ] || fail "the game ended with no message box"
     grep -q "another game is already using the data folder" "$scratch/refused.err" || fail "the terminal was not told"
     xdotool key --window "$box" Return
-    local code=0
-    timeout 10 tail --pid=$second -f /dev/null || fail "the game stayed after its message box was answered"
-    wait $second || code=$?
-    [ $code -eq 1 ] || fail "the refused game ended with $code"
+    wait $second
+    [ "$(cat "$scratch/refused.code")" = 1 ] || fail "the refused game ended with $(cat "$scratch/refused.code")"
 }
 
 start_display
@@ -106,17 +106,26 @@ if [ "$end" = refused ]; then
     exit 0
 fi
 
-"$game_program" --data-dir "$data" &
+# What the game says, its log among it, comes through a pipe that is read as it comes.
+mkfifo "$scratch/said"
+"$game_program" --data-dir "$data" --verbose 2>"$scratch/said" >/dev/null &
 game=$!
-wait_until 60 "the game's start" logged "load all"
-window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" | head -1) || fail "no window was shown"
+exec 4<"$scratch/said"
+hear "load all"
+window=$(xdotool search --sync --onlyvisible --pid "$game" | head -1)
 xdotool mousemove --window "$window" 270 600 mousedown 1 sleep 0.2 mousemove --window "$window" 500 600
-wait_until 30 "the fall" logged "player dead"
+hear "player dead"
 xdotool mouseup 1
-died=$(date -d "$(grep -m1 "player dead" "$data/brak.log" | cut -c1-23)" +%s%N)
-wait_until 30 "the fail page's save" saved_since "$died"
+hear "handed over as store"
+fail_page=${heard##* } stored=0
+until [ "$stored" -ge "$fail_page" ]; do
+    hear "is on the disk"
+    stored=${heard#*Store } stored=${stored%% *}
+done
 level=$(saved_number 1000) gold=$(saved_number 1003)
-rm "$data/preferences.json"
+# From here on the game is heard out to its end, so that it never waits for this script to read.
+cat <&4 >"$scratch/ending.log" &
+drain=$!
 
 expected_code=0
 case $end in
@@ -131,6 +140,13 @@ esac
 code=0
 ends_within $ending_seconds || code=$?
 [ $code -eq $expected_code ] || fail "the game ended with $code"
-[ -e "$data/preferences.json" ] || fail "nothing was saved at the end"
+wait $drain
+drain=''
+# newest TEXT: the highest store number that follows TEXT in the ending, or nothing.
+newest() { sed -n "s/.*$1 \\([0-9]*\\).*/\\1/p" "$scratch/ending.log" | sort -n | tail -1; }
+grep -q "app exit!" "$scratch/ending.log" || fail "the game ended without its quit"
+handed=$(newest "handed over as store") last_stored=$(newest "Store")
+[ "${last_stored:-$stored}" -ge "${handed:-$fail_page}" ] ||
+    fail "store ${handed:-$fail_page} was handed over, but ${last_stored:-$stored} was the last on the disk"
 [ "$(saved_number 1000)" = "$level" ] || fail "the save has level $(saved_number 1000), not $level"
 [ "$(saved_number 1003)" = "$gold" ] || fail "the save has $(saved_number 1003) gold, not $gold"

@@ -1,8 +1,10 @@
 #include "engine/device/Preferences.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
 #include "engine/device/PreferenceWriter.h"
 
 namespace engine::Preferences {
@@ -12,6 +14,7 @@ struct State {
     std::string folder;
     std::unique_ptr<PreferenceWriter> writer;
     PreferenceFile::Values values;
+    std::uint64_t reported = 0;  ///< The newest store that the log has told of.
 };
 
 State& Store() { return Immortal<State>(); }
@@ -63,11 +66,21 @@ std::string GetString(std::string_view key, std::string_view defaultValue) {
 void SetInt(std::string_view key, int value) { Set(key, value); }
 void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
 
-bool Flush() { return !Store().writer || Store().writer->Wait(); }
+bool Flush() {
+    const bool isStored = !Store().writer || Store().writer->Wait();
+    ReportStores();
+    return isStored;
+}
 
 std::uint64_t HandedOver() { return Store().writer ? Store().writer->HandedOver() : 0; }
 std::uint64_t Stored() { return Store().writer ? Store().writer->Stored() : 0; }
 bool WaitFor(std::uint64_t store) { return !Store().writer || Store().writer->WaitFor(store); }
 int FailureRuns() { return Store().writer ? Store().writer->FailureRuns() : 0; }
+
+void ReportStores() {
+    const std::uint64_t stored = Stored();
+    if (stored == std::exchange(Store().reported, stored)) return;
+    Log::Info("Store {} is on the disk", stored);
+}
 
 }  // namespace engine::Preferences

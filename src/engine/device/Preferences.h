@@ -40,5 +40,8 @@ std::uint64_t Stored();
 bool WaitFor(std::uint64_t store);
 /// How many times the writer began to fail: each run of failed writes counts once, and ends with one that got through.
 int FailureRuns();
+/// Tells the log of the newest store on the disk, as "Store N is on the disk", when it has not yet. `Flush` does too,
+/// so that the program's end says it. From the main thread.
+void ReportStores();
 
 }  // namespace engine::Preferences

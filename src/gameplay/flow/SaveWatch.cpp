@@ -1,16 +1,12 @@
 #include "gameplay/flow/SaveWatch.h"
 
-#include "engine/core/Log.h"
 #include "engine/device/Preferences.h"
 #include "framework/tuning/Tools.h"
 
 using namespace engine;
 
 void SaveWatch::Update() {
-    if (const std::uint64_t now = Preferences::Stored(); now != stored) {
-        stored = now;
-        Log::Info("Store {} is on the disk", stored);
-    }
+    Preferences::ReportStores();
     // Once a run: a disk that stays full must not cover every screen with the same words.
     const int runs = Preferences::FailureRuns();
     if (runs > failureRuns) Tools::ShowTip(FailureTip);

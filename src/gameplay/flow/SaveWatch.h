@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstdint>
-
-/// Follows the preference writer from the main thread, once a frame: it notes in the log each store that reaches the
+/// Follows the preference writer from the main thread, once a frame: it has the log tell each store that reaches the
 /// disk, and tells the player in the window when saving begins to fail, since the terminal that says so is not seen
 /// from a desktop entry and the log may sit on the very disk that fails.
 class SaveWatch {
@@ -12,6 +10,5 @@ public:
     void Update();
 
 private:
-    std::uint64_t stored = 0;
     int failureRuns = 0;
 };

@@ -86,7 +86,7 @@ TEST_F(PreferencesTest, ValuesAreOnTheDiskOnceFlushedAsOneFlatObject) {
     EXPECT_EQ(Preferences::GetString("save"), "绿 \"x\"\n");
     EXPECT_EQ(Preferences::GetInt("save", 7), 7);
     EXPECT_FALSE(Preferences::HasKey("other"));
-    EXPECT_THAT(log, testing::IsEmpty());
+    EXPECT_THAT(log, testing::ElementsAre("Store 2 is on the disk")) << "and no complaint";
 }
 
 TEST_F(PreferencesTest, WhicheverStepOfASaveFailsTheNextStartHasTheOldProgressOrTheNew) {
