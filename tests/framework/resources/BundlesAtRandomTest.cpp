@@ -36,7 +36,7 @@ extern "C" void SayWhereAndDie(int signal) {
 /// completion. Models, effects and scenes of one name share a dependency bundle. After each frame it checks what every
 /// caller was told, the state of every asset, the textures of every model instance, and that nothing stays open.
 struct BundlesAtRandom : Bundles {
-    enum class Kind { Model, Effect, Texture, Scene };
+    enum class Kind { Model, Effect, Texture, Mesh, Scene };
 
     struct Driven {
         AssetManager& manager;
@@ -47,7 +47,7 @@ struct BundlesAtRandom : Bundles {
         bool stands = false;    ///< A scene whose load has told its end: loading it again unloads it first.
 
         std::string Label() const {
-            constexpr const char* kinds[] = {"model", "effect", "texture", "scene"};
+            constexpr const char* kinds[] = {"model", "effect", "texture", "mesh", "scene"};
             return std::string(kinds[static_cast<int>(kind)]) + " " + name;
         }
         BundleAsset& Asset() const { return *manager.getOrCreateResourceRefObj(name); }
@@ -165,7 +165,8 @@ struct BundlesAtRandom : Bundles {
 
     void Unload(Driven& asset) {
         // An unload does nothing to a model, effect or texture while it loads.
-        const bool isIgnored = asset.kind != Kind::Scene && asset.State() == AssetLoadingState::Loading;
+        const bool isIgnored =
+            asset.kind != Kind::Scene && asset.kind != Kind::Mesh && asset.State() == AssetLoadingState::Loading;
         if (!isIgnored) Unloaded(asset);
         asset.manager.Unload(asset.name);
         if (!isIgnored && asset.State() != AssetLoadingState::Unload)
@@ -210,7 +211,8 @@ struct BundlesAtRandom : Bundles {
 
     void Check() {
         for (Driven& asset : driven) {
-            if (asset.kind == Kind::Texture) continue;  // A model may load it, whatever was asked.
+            // The dependencies of others may be loaded whatever was asked.
+            if (asset.kind == Kind::Texture || asset.kind == Kind::Mesh) continue;
             if (asset.isWanted == (asset.State() == AssetLoadingState::Unload))
                 Fail(asset.Label() + " is " + (asset.isWanted ? "unloaded" : "loaded") + " though the last ask was " +
                      (asset.isWanted ? "a load" : "an unload"));
@@ -239,13 +241,8 @@ struct BundlesAtRandom : Bundles {
     }
 
     bool IsAllUnloaded() const {
-        const auto isUnloaded = [](const AssetManager& manager, const char* name) {
-            const BundleAsset* asset = manager.GetAsset(name);
-            return !asset || asset->ResState() == AssetLoadingState::Unload;
-        };
         return std::ranges::all_of(driven,
-                                   [](const Driven& asset) { return asset.State() == AssetLoadingState::Unload; }) &&
-               isUnloaded(meshes, "block");
+                                   [](const Driven& asset) { return asset.State() == AssetLoadingState::Unload; });
     }
 
     void UnloadAll() {
@@ -253,9 +250,6 @@ struct BundlesAtRandom : Bundles {
             Unloaded(asset);
             asset.manager.Unload(asset.name);
         }
-        AssetManager::UnloadAllUnusedAsset();
-        textures.Unload("stripes");
-        meshes.Unload("block");
         for (Ref<SceneObject>& made : instances) made->Destroy();
         instances.clear();
         RunFrames(1);
@@ -268,6 +262,7 @@ struct BundlesAtRandom : Bundles {
         {models, "duo", Kind::Model},
         {EffectAssetManager::Singleton(), "hero", Kind::Effect},
         {textures, "stripes", Kind::Texture},
+        {meshes, "block", Kind::Mesh},
         {SceneAssetManager::Singleton(), "hero", Kind::Scene},
         {SceneAssetManager::Singleton(), "duo", Kind::Scene},
         {SceneAssetManager::Singleton(), "yard", Kind::Scene},
