@@ -8,7 +8,7 @@ class SceneAsset : public BundleAsset {
 public:
     static constexpr ResourceType Type = ResourceType::Scene;
 
-    /// Read when the objects begin, so that a load keeps the mode it was started with.
+    /// Set by the load that starts; a load that joins it leaves it, since the objects may have begun in it.
     engine::SceneMode mode = engine::SceneMode::Additive;
 
     SceneAsset(AssetManager& creator, const std::string& name);
