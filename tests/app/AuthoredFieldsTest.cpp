@@ -4,6 +4,8 @@
 #include <tuple>
 
 #include "data/tags/Config.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "framework/resources/bundles/AssetDependciesInfo.h"
 #include "framework/resources/bundles/ShaderList.h"
 #include "framework/tuning/DebugTool.h"
@@ -23,7 +25,7 @@ namespace {
 
 struct AuthoredFields : EngineTest {
     /// An object with something for each kind of reference to name: a clip and its states, a nav agent, a floor, an
-    /// enemy, a body with a renderer and a joystick.
+    /// enemy, a body with a renderer, a figure's renderer and a joystick.
     static SceneObject& MakeWith(const std::string& components) {
         return Make(fmt::format(R"({{"name": "thing", "pos": [1, 2, 3], "components": {{
         "Animation": {{"clips": {{"walk02": {{"length": 0.5, "wrap": "loop", "figure.rot": [[0, 0, 8], [0, 0, -8]]}}}}}},
@@ -33,6 +35,7 @@ struct AuthoredFields : EngineTest {
         {{"name": "floor", "components": {{"NavSurface": {{}}, "BoxCollider": {{"size": [4, 0.2, 4]}}}}}},
         {{"name": "foe", "active": false, "components": {{"Enemy": {{}}}}}},
         {{"name": "body", "components": {{"RigidBody": {{"isKinematic": true}}, "MeshRenderer": {{}}}}}},
+        {{"name": "dressed", "components": {{"SkinnedMeshRenderer": {{"root": "."}}}}}},
         {{"name": "stick", "components": {{"Joystick": {{}}}}}}]}})",
                                 components));
     }
@@ -40,6 +43,11 @@ struct AuthoredFields : EngineTest {
     static constexpr const char* BodyMoveFields = R"("speed": 4, "isFixedUpdate": true, "powCount": 3, "turnMin": 2,
         "turnMax": 20, "anim": ".", "animator": ".", "body": "body", "moveState": "walk02", "groundNormal": [0, 1, 0],
         "isGround": true, "isCrouching": true, "isJumping": true, "m_JumpPower": 6)";
+
+    static void ExpectTheReferencesOfABodyMove(SceneObject& thing, const BodyMove& move) {
+        EXPECT_EQ(std::tuple(move.anim.Get(), move.animator.Get(), move.body.Get()),
+                  std::tuple(thing.Get<Animation>(), thing.Get<Animator>(), thing.Find("body")->Get<RigidBody>()));
+    }
 };
 
 TEST_F(AuthoredFields, ScenesMaySetEveryFieldOfTheseComponents) {
@@ -62,17 +70,35 @@ TEST_F(AuthoredFields, ScenesMaySetEveryFieldOfTheseComponents) {
             "maxScale": [3, 3, 1], "scaleFactor": 0.1, "UseAd": false})",
          [](SceneObject& thing) { EXPECT_EQ(thing.Get<Config>()->maxScale, Vec3(3, 3, 1)); }},
         {R"("BodyMove": {)" + std::string(BodyMoveFields) + "}",
-         [](SceneObject& thing) { EXPECT_EQ(thing.Get<BodyMove>()->m_JumpPower, 6); }},
+         [](SceneObject& thing) {
+             ExpectTheReferencesOfABodyMove(thing, *thing.Get<BodyMove>());
+             EXPECT_EQ(thing.Get<BodyMove>()->m_JumpPower, 6);
+         }},
         {R"("TestPlayer": {"joy": "stick", )" + std::string(BodyMoveFields) + "}",
          [](SceneObject& thing) {
+             ExpectTheReferencesOfABodyMove(thing, *thing.Get<TestPlayer>());
              EXPECT_EQ(thing.Get<TestPlayer>()->joy.Get(), thing.Find("stick")->Get<Joystick>());
              EXPECT_EQ(thing.Get<TestPlayer>()->speed, 4);
          }},
         {R"("TestAnim": {"time": 0.5, "ani": "."})",
-         [](SceneObject& thing) { EXPECT_EQ(thing.Get<TestAnim>()->time, 0.5f); }},
-        {R"("TestEnergy": {"render": "body"})", nullptr},
+         [](SceneObject& thing) {
+             EXPECT_EQ(thing.Get<TestAnim>()->ani.Get(), thing.Get<Animation>());
+             EXPECT_EQ(thing.Get<TestAnim>()->time, 0.5f);
+         }},
+        {R"("TestEnergy": {"render": "body"})",
+         [](SceneObject& thing) {
+             EXPECT_EQ(thing.Get<TestEnergy>()->render.Mesh(), thing.Find("body")->Get<MeshRenderer>());
+         }},
+        {R"("TestEnergy": {"render": "dressed"})",
+         [](SceneObject& thing) {
+             EXPECT_EQ(thing.Get<TestEnergy>()->render.Skinned(), thing.Find("dressed")->Get<SkinnedMeshRenderer>());
+         }},
         {R"("TestRay": {"speed": 30, "body": "body", "pos": [4, 0, 4], "time": 0.5})",
-         [](SceneObject& thing) { EXPECT_EQ(thing.Get<TestRay>()->speed, 30); }},
+         [](SceneObject& thing) {
+             const TestRay& ray = *thing.Get<TestRay>();
+             EXPECT_EQ(std::tuple(ray.speed, ray.body.Get(), ray.pos),
+                       std::tuple(30.f, thing.Find("body")->Get<RigidBody>(), Vec3(4, 0, 4)));
+         }},
         {R"("SlotModelButton": {"onLocalPos": [0, 1, 0], "offLocalPos": [0, 2, 0], "freeSpinCountTexs": ["UI/Art/star"],
             "onColor": "#f00", "offColor": "#0f0", "render": "body"})",
          [](SceneObject& thing) { EXPECT_EQ(thing.Get<SlotModelButton>()->freeSpinCountTexs.size(), 1); }},
@@ -91,8 +117,9 @@ TEST_F(AuthoredFields, ScenesMaySetEveryFieldOfTheseComponents) {
         SceneObject* thing = nullptr;
         EXPECT_NO_THROW(thing = &MakeWith(row.components));
         if (!thing) continue;
-        RunFrames(1);
+        // Before it starts, which finds some of them anew.
         if (row.check) row.check(*thing);
+        RunFrames(1);
         thing->Destroy();
         RunFrames(1);
     }
@@ -165,7 +192,7 @@ TEST_F(AuthoredFields, AComponentThatTheSceneSetsNothingOfHasItsOwnDefaults) {
              EXPECT_TRUE(button.freeSpinCountTexs.empty());
              const Color own = thing.Get<MeshRenderer>()->MaterialAt(0).color;
              EXPECT_EQ(std::tuple(button.offColor, button.onColor), std::tuple(own, own * 1.3f));
-             EXPECT_EQ(button.render.Get(), thing.Get<MeshRenderer>());
+             EXPECT_EQ(button.render.Mesh(), thing.Get<MeshRenderer>());
          }},
         {R"("DebugTool": {})",
          [](SceneObject& thing) {

@@ -1,9 +1,11 @@
-// Makes one bundle of each folder it is given: "content/m_Hero" becomes "OUT/m_hero.aab", its name folded as the
-// loader folds the names it looks for.
+// Makes one bundle of each folder it is given: "content/m_Hero" becomes "OUT/m_hero.aab", its name lowered as the
+// loader lowers the names that it makes bundle names of. The files inside keep the paths they were written with, and
+// are found by path without regard to case; a folder with two that differ only in case is refused.
 
 #include <filesystem>
 
 #include "engine/resources/Bundle.h"
+#include "framework/core/StringExtension.h"
 
 int main(int argc, char** argv) try {
     if (argc < 3) throw std::runtime_error("usage: pack_bundles OUT FOLDER...");
@@ -11,7 +13,7 @@ int main(int argc, char** argv) try {
     std::filesystem::create_directories(out);
     for (int i = 2; i < argc; ++i) {
         const auto folder = std::filesystem::canonical(argv[i]);
-        engine::Bundle::Pack(folder, out / (engine::FoldCase(folder.filename().string()) + ".aab"));
+        engine::Bundle::Pack(folder, out / (StringExtension::toLower(folder.filename().string()) + ".aab"));
     }
 } catch (const std::exception& error) {
     engine::Log::Problem("{}", error.what());

@@ -1,10 +1,9 @@
 #include "engine/core/Text.h"
 
-#include <locale.h>
-#include <wctype.h>
-
 #include <algorithm>
 #include <bit>
+
+#include "engine/core/TextCases.h"
 
 namespace engine {
 
@@ -23,16 +22,19 @@ void Append(std::string& text, char32_t character) {
         text += static_cast<char>(0x80 | (character >> shift & 0x3f));
 }
 
-/// The C library's case mapping of all of Unicode, whatever locale the process runs in. Where the library lacks it,
-/// only A to Z change.
-locale_t UnicodeLocale() {
-    static const locale_t locale = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t{});
-    return locale;
-}
-
-char32_t Lowered(char32_t character) {
-    if (!UnicodeLocale()) return character >= 'A' && character <= 'Z' ? character - 'A' + 'a' : character;
-    return static_cast<char32_t>(towlower_l(static_cast<wint_t>(character), UnicodeLocale()));
+/// Each character of `text` as `map` has it; a byte that does not belong to a UTF-8 character stays as it is.
+std::string EachCharacter(std::string_view text, char32_t (*map)(char32_t)) {
+    std::string mapped;
+    mapped.reserve(text.size());
+    while (!text.empty()) {
+        const auto [character, length] = PeekCharacter(text);
+        if (length == 0)
+            mapped += text[0];
+        else
+            Append(mapped, map(character));
+        text.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return mapped;
 }
 
 }  // namespace
@@ -60,24 +62,9 @@ std::string LowerCase(std::string_view text) {
     return lower;
 }
 
-std::string UnicodeLowerCase(std::string_view text) {
-    std::string lower;
-    lower.reserve(text.size());
-    while (!text.empty()) {
-        const auto [character, length] = PeekCharacter(text);
-        if (length == 0)
-            lower += text[0];
-        else
-            Append(lower, Lowered(character));
-        text.remove_prefix(std::max<std::size_t>(length, 1));
-    }
-    return lower;
-}
+std::string UnicodeLowerCase(std::string_view text) { return EachCharacter(text, LowerCharacter); }
 
-std::string FoldCase(std::string_view text) {
-    const bool hasLatinCapital = std::ranges::any_of(text, [](char c) { return c >= 'A' && c <= 'Z'; });
-    return hasLatinCapital ? UnicodeLowerCase(text) : std::string(text);
-}
+std::string FoldCase(std::string_view text) { return EachCharacter(text, FoldCharacter); }
 
 std::vector<std::string> Split(std::string_view text, char separator) {
     std::vector<std::string> pieces(1);

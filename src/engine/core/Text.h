@@ -19,10 +19,12 @@ Utf8Character PeekCharacter(std::string_view text);
 
 /// Only A to Z change.
 std::string LowerCase(std::string_view text);
-/// Every capital changes, by the Unicode case mapping; a byte that does not belong to a UTF-8 character stays as it is.
+/// Every capital and title-case letter changes to its small letter, in every script; a byte that does not belong to a
+/// UTF-8 character stays as it is.
 std::string UnicodeLowerCase(std::string_view text);
-/// The form in which names and resource paths match without regard to case. A text with none of A to Z stays as it
-/// is, whatever other capitals it holds; any other is lowered throughout, "ÄB" to "äb".
+/// The form in which resource paths, and the scenes and UI packages named after them, match without regard to case:
+/// any two texts that differ only in the case of their letters, in whatever script, fold alike. "ÄBlock", "äblock" and
+/// "ÄBLOCK" all give "äblock", and "ΣΟΦΟΣ" and "σοφος" both give "σοφοσ". Bytes that are no character stay as they are.
 std::string FoldCase(std::string_view text);
 
 /// Empty pieces are kept, so there is always one piece more than there are separators.

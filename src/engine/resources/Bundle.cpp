@@ -55,7 +55,9 @@ Routine Bundle::LoadAsync(std::string file, std::uint64_t offset, Delegate<void(
         const Entry entry(zip_fopen_index(archive.get(), index, 0), zip_fclose);
         if (!path || !entry) co_return fail("damaged");
 
-        File& unpacking = bundle->files[FoldCase(path)] = {path};
+        const auto [added, isNew] = bundle->files.try_emplace(FoldCase(path), path);
+        if (!isNew) co_return fail("holds " + added->second.path + " and " + path + ", which no path can tell apart");
+        File& unpacking = added->second;
         while (const zip_int64_t length = zip_fread(entry.get(), piece.data(), piece.size())) {
             if (length < 0) co_return fail("damaged");
             const std::size_t before = std::exchange(unpacked, unpacked + length);

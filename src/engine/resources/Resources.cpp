@@ -1,5 +1,6 @@
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <ranges>
@@ -16,6 +17,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+ContentError DifferOnlyInCase(const fs::path& one, const fs::path& other) {
+    const auto [first, second] = std::minmax(one, other);
+    return ContentError(first.string() + " and " + second.string() +
+                        " differ only in case, so no path can tell them apart");
+}
+
 /// Serves only what it found when it was made, so no path can lead out of the folder.
 class IndexedFolder : public ResourceSource {
 public:
@@ -24,7 +31,8 @@ public:
         for (fs::recursive_directory_iterator entry(root, error), end; entry != end; entry.increment(error)) {
             if (!entry->is_regular_file(error)) continue;
             const std::string path = entry->path().lexically_relative(root).generic_string();
-            paths.emplace(FoldCase(path), path);
+            const auto [found, isNew] = paths.emplace(FoldCase(path), path);
+            if (!isNew) throw DifferOnlyInCase(root / found->second, root / path);
         }
     }
 

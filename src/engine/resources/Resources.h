@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// Somewhere that resource files come from. Paths are relative, use '/' and match without regard to case, as `FoldCase`
-/// has it.
+/// Somewhere that resource files come from. Paths are relative, use '/' and match without regard to case, in any
+/// script: whatever two spellings `FoldCase` folds alike lead to the same file.
 class ResourceSource {
 public:
     virtual ~ResourceSource() = default;
@@ -23,11 +23,11 @@ namespace Resources {
 
 /// "share/brak" beside the folder of the running program.
 std::string DefaultFolder();
-/// Mounts the built-in resources; throws a `ContentError` when there is no such folder.
+/// Mounts the built-in resources; throws a `ContentError` when there is no such folder, or as `FolderSource` does.
 void Open(const std::string& folder);
 const std::string& Folder();
 
-/// The files that `folder` holds at this moment.
+/// The files that `folder` holds at this moment. Throws a `ContentError` when two of them differ only in case.
 std::shared_ptr<const ResourceSource> FolderSource(const std::string& folder);
 /// Sources mounted later win.
 void Mount(std::shared_ptr<const ResourceSource> source);

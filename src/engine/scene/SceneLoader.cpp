@@ -10,7 +10,7 @@
 namespace engine::SceneLoader {
 namespace {
 
-/// The objects that each loaded scene brought, by its lower-cased name.
+/// The objects that each loaded scene brought, by its name as `FoldCase` has it, as its file is found.
 struct Loaded : std::multimap<std::string, Ref<SceneObject>> {};
 
 }  // namespace
@@ -28,16 +28,16 @@ Routine LoadAsync(std::string name, SceneMode mode, Delegate<void(float)> onProg
             Scene::Clear();
             Immortal<Loaded>().clear();
         }
-        for (const auto& object : Scene::Load(*scene)) Immortal<Loaded>().emplace(LowerCase(name), object);
+        for (const auto& object : Scene::Load(*scene)) Immortal<Loaded>().emplace(FoldCase(name), object);
     } catch (const ContentError& error) {
         Log::Problem("{}", error.what());
     }
 }
 
-bool IsLoaded(std::string_view name) { return Immortal<Loaded>().contains(LowerCase(name)); }
+bool IsLoaded(std::string_view name) { return Immortal<Loaded>().contains(FoldCase(name)); }
 
 void Unload(std::string_view name) {
-    while (const auto entry = Immortal<Loaded>().extract(LowerCase(name)))
+    while (const auto entry = Immortal<Loaded>().extract(FoldCase(name)))
         if (entry.mapped()) entry.mapped()->Destroy();
 }
 

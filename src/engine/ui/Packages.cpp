@@ -12,6 +12,7 @@
 namespace engine::ui::Packages {
 namespace {
 
+/// By name as `FoldCase` has it, as their folders are found.
 struct Loaded : std::set<std::string> {};
 
 /// A component's file as it was written.
@@ -27,14 +28,14 @@ std::vector<std::string> FilesOf(std::string_view package) { return Resources::L
 }  // namespace
 
 bool Load(std::string_view package) {
-    if (!IsLoaded(package) && !FilesOf(package).empty()) Immortal<Loaded>().insert(LowerCase(package));
+    if (!IsLoaded(package) && !FilesOf(package).empty()) Immortal<Loaded>().insert(FoldCase(package));
     return IsLoaded(package);
 }
 
-bool IsLoaded(std::string_view package) { return Immortal<Loaded>().contains(LowerCase(package)); }
+bool IsLoaded(std::string_view package) { return Immortal<Loaded>().contains(FoldCase(package)); }
 
 void Unload(std::string_view package) {
-    Immortal<Loaded>().erase(LowerCase(package));
+    Immortal<Loaded>().erase(FoldCase(package));
     for (const std::string& file : FilesOf(package)) Assets::Forget(file.substr(0, file.rfind('.')));
 }
 

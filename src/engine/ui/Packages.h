@@ -9,7 +9,8 @@ namespace engine {
 struct AudioClip;
 }
 
-/// The folders of components and pictures under the resource folder "UI/". docs/formats/ui.md describes them.
+/// The folders of components and pictures under the resource folder "UI/", whose names match without regard to case,
+/// as paths do. docs/formats/ui.md describes them.
 namespace engine::ui::Packages {
 
 /// False when there is no such package. Its items are read when they are first used.

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "engine/render/MeshRenderer.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/render/AnyRenderer.h"
 
 /// For developer scenes: keeps the renderer whose energy look is being tried out.
 class TestEnergy final : public engine::Component {
 public:
-    engine::Ref<engine::MeshRenderer> render;  ///< Its own, once it starts, whatever the scene set.
+    engine::AnyRenderer render;  ///< Its own, once it starts, whatever the scene set.
 
     void Describe(engine::Fields& fields) override { fields("render", render); }
 
 private:
-    void OnStart() override { render = Object().Get<engine::MeshRenderer>(); }
+    void OnStart() override { render = engine::AnyRenderer::Of(Object()); }
 };

@@ -2,6 +2,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "gameplay/level/GameLayers.h"
 
@@ -16,6 +18,16 @@ constexpr float ProbeTurn = 10;
 constexpr int MaxProbes = 20;
 constexpr float Arrived = 0.1f;
 
+/// One unit long, from its origin along z.
+SceneObject& MakeLine(std::string name, SceneObject& parent) {
+    // Never destroyed, like the meshes of templates, which live as long as the process.
+    static const Json& shape = *new Json(Json::Parse(
+        R"([{"box": [0.04, 0.04, 1], "pos": [0, 0, 0.5], "color": "#ff3050", "glow": 1}])", "TestRay line"));
+    SceneObject& line = Scene::Create(std::move(name), &parent);
+    line.Add<MeshRenderer>().mesh = shape.Shared<Mesh>();
+    return line;
+}
+
 void Stretch(SceneObject* line, Vec3 from, Vec3 to) {
     if (!line) return;
     line->SetPosition(from);
@@ -25,13 +37,13 @@ void Stretch(SceneObject* line, Vec3 from, Vec3 to) {
 
 }  // namespace
 
-void TestRay::Describe(Fields& fields) {
-    fields("speed", speed)("body", body)("pos", pos)("time", time)("probeLine", probeLine)("pathLine", pathLine);
-}
+void TestRay::Describe(Fields& fields) { fields("speed", speed)("body", body)("pos", pos)("time", time); }
 
 void TestRay::OnStart() {
     body = Object().Get<RigidBody>();
     pos = Object().Position();
+    probeLine = MakeLine("probeLine", Object());
+    pathLine = MakeLine("pathLine", Object());
 }
 
 void TestRay::OnFrame() {

@@ -3,7 +3,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 
-/// For developer scenes: a body that feels its way over the ground, turning where a probe ahead finds none.
+/// For developer scenes: a body that feels its way over the ground, turning where a probe ahead finds none. It shows
+/// its probe and its way to the next waypoint as two thin lines.
 class TestRay final : public engine::Component {
 public:
     float speed = 50;                     ///< Multiplied by the frame's time step.
@@ -25,6 +26,6 @@ private:
     std::optional<engine::RayHit> GroundToward(engine::Vec3 direction) const;
     bool MayLog();
 
-    /// Shown along the probe and toward the waypoint. Each is one unit long, from its origin along z.
+    /// Shown along the probe and toward the waypoint; its own children, made when it starts.
     engine::Ref<engine::SceneObject> probeLine, pathLine;
 };

@@ -28,8 +28,8 @@ void SlotModelButton::OnCreate() {
     offLocalPos = Object().LocalPosition();
     onLocalPos = Object().Parent() ? Object().Parent()->WorldPose().ToLocal(pressed.position) : pressed.position;
 
-    render = Object().Get<MeshRenderer>();
-    if (render) offColor = render->MaterialAt(0).color;
+    render = AnyRenderer::Of(Object());
+    offColor = render.Look().color;
     onColor = offColor * LitBrightness;
 }
 
@@ -56,7 +56,7 @@ void SlotModelButton::OnOff() {
 
 Tween& SlotModelButton::Move(bool isOn, float seconds) {
     if (render) {
-        Material look = render->MaterialAt(0);
+        Material look = render.Look();
         look.color = isOn ? onColor : offColor;
         Show(look);
     }
@@ -66,9 +66,9 @@ Tween& SlotModelButton::Move(bool isOn, float seconds) {
 void SlotModelButton::SetFreeSpinCount(int count) {
     const int index = count > 0 ? count - 1 : GameData::maxFreeSpinCount;
     if (!render || count > GameData::maxFreeSpinCount || index >= std::ssize(freeSpinCountTexs)) return;
-    Material look = render->MaterialAt(0);
+    Material look = render.Look();
     look.texture = freeSpinCountTexs[index];
     Show(look);
 }
 
-void SlotModelButton::Show(const Material& look) { render->SetSharedMaterial(std::make_shared<const Material>(look)); }
+void SlotModelButton::Show(const Material& look) { render.SetSharedMaterial(std::make_shared<const Material>(look)); }

@@ -2,10 +2,11 @@
 
 #include <vector>
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/AnyRenderer.h"
 #include "engine/tween/Tween.h"
 
-/// A button of a slot machine that stands in the scene as a model. It needs a renderer and a collider.
+/// A button of a slot machine that stands in the scene as a model. It needs a renderer, of a mesh or of a figure, and a
+/// collider.
 class SlotModelButton final : public engine::Component {
 public:
     // All but the textures are its own when it is created, whatever the scene set.
@@ -14,7 +15,7 @@ public:
     std::vector<engine::Asset<engine::Texture>> freeSpinCountTexs;  ///< For 1 to 5 spins, and then for none.
     engine::Color onColor;
     engine::Color offColor;
-    engine::Ref<engine::MeshRenderer> render;
+    engine::AnyRenderer render;  ///< A mesh's, or a figure's.
 
     void Describe(engine::Fields& fields) override {
         fields("onLocalPos", onLocalPos)("offLocalPos", offLocalPos)("freeSpinCountTexs", freeSpinCountTexs);

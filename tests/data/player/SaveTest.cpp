@@ -130,6 +130,20 @@ TEST_F(SaveTest, ABuffWithoutATypeIsASpeedBuffThatEndsWhenItsEndHasPassed) {
     EXPECT_THAT(data.buffs->items, ElementsAre());
 }
 
+TEST_F(SaveTest, ABuffThatLeavesOutItsTimeOrWeightIsWrittenBackWithTenOfEach) {
+    const std::string end = R"(\"endTime\":135391824300000001)";
+    for (const auto& [stored, written] :
+         {std::pair{R"(\"type\":3,)" + end + R"(,\"weight\":4)", R"(\"time\":10.0,)" + end + R"(,\"weight\":4)"},
+          {R"(\"type\":3,\"time\":60.0,)" + end, R"(\"time\":60.0,)" + end + R"(,\"weight\":10)"},
+          {R"(\"type\":3,)" + end, R"(\"time\":10.0,)" + end + R"(,\"weight\":10)"}}) {
+        StartWith(R"({"list":[{"key":"buffs","value":"{\"items\":[{)" + stored + R"(}]}"}]})");
+        data.Save();
+        EXPECT_THAT(Preferences::GetString(SaveKey),
+                    testing::HasSubstr(R"("value":"{\"items\":[{\"value\":0.0,\"type\":3,)" + written + "}]}"))
+            << stored;
+    }
+}
+
 TEST_F(SaveTest, ABuffOfANumberThatJsonCannotHoldIsTheOnlyOneLost) {
     constexpr std::int64_t Later = 135391824300000001;
     data.Init();

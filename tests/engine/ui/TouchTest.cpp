@@ -115,4 +115,27 @@ TEST_F(TouchTest, APressAnimationReplacesEarlierHandlersAndSettlesAfterAQuickRel
     EXPECT_EQ(button.Scale(), Vec2(1));
 }
 
+TEST_F(TouchTest, WithoutAPressAnimationOnlyTheClickIsSetAndTheLongFormTellsWhenTheButtonHasSettled) {
+    const auto note = [this](const char* what) -> Action { return {this, [this, what] { heard.emplace_back(what); }}; };
+    UIObjectExtension::Set(&button, note("clicked"), TapAnim::no, 0.5f, 0.1f, 1.5f, 0.1f);
+    Down(button.GlobalCenter());
+    RunSeconds(0.2);
+    Lift();
+    RunSeconds(0.2);
+    EXPECT_EQ(button.Scale(), Vec2(1));
+    EXPECT_THAT(TakeHeard(), ElementsAre("begin", "end", "clicked")) << "its own press handlers stay";
+
+    UIObjectExtension::Set(&button, note("clicked"), note("settled"), TapAnim::scale, 0.5f, 0.1f, 1.5f, 0.2f);
+    Down(button.GlobalCenter());
+    RunSeconds(0.2);
+    EXPECT_FLOAT_EQ(button.Scale().x, 0.5f);
+    Lift();
+    EXPECT_THAT(TakeHeard(), ElementsAre("clicked")) << "the click does not wait for the animation";
+    RunSeconds(0.25);  // Up to 1.5 in 0.2 s, and back to 1 in 0.1 s.
+    EXPECT_THAT(heard, IsEmpty());
+    RunSeconds(0.1);
+    EXPECT_THAT(heard, ElementsAre("settled"));
+    EXPECT_EQ(button.Scale(), Vec2(1));
+}
+
 }  // namespace

@@ -145,6 +145,7 @@ TEST(StringExtension, ATextWithACapitalFromAToZIsLoweredThroughoutAndAnyOtherIsK
              {"ÄB", "äb"},
              {"Ä", "Ä"},
              {"ΣДB", "σдb"},
+             {"ΣAΣ ς", "σaσ ς"},          // Lowered, not folded: a small final sigma stays.
              {"B\xff\xc3", "b\xff\xc3"},  // Bytes that are no character.
          })
         EXPECT_EQ(StringExtension::toLower(text), lowered) << text;

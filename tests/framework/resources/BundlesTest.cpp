@@ -312,10 +312,10 @@ TEST_F(Bundles, ADamagedBundleFailsWithALogLineAndHoldsNothing) {
 }
 
 TEST_F(Bundles, ANameWithCapitalsBeyondAToZIsPackedAsTheLoaderAndTheLookupsFoldIt) {
-    PackFile("m_ÄBlock", "ÄBlock.json", R"({"name": "umlaut"})");
+    PackFile("m_ÄBlock", "Äblock.json", R"({"name": "umlaut"})");
     PackFile("dep_ÄBlock", "dep_ÄBlock.json", R"({"allMeshDeps": ["block"], "depCount": 1})");
-    // The template and the dependency list are found by the names as folded, not as written.
-    const Asset<Template> model = ResHelper::LoadModel("äblock");
+    // The bundles are found by the names as lowered, and the files in them in whatever case they were written.
+    const Asset<Template> model = ResHelper::LoadModel("ÄBlock");
     ASSERT_TRUE(model);
     EXPECT_EQ(model->Instantiate().name, "umlaut");
     EXPECT_TRUE(meshes.IsAssetLoaded("block"));

@@ -1,6 +1,9 @@
 #include <optional>
+#include <set>
 
+#include "data/tables/beans/t_slotIconBean.h"
 #include "engine/Engine.h"
+#include "engine/ui/Loader.h"
 #include "engine/ui/Packages.h"
 #include "screens/slot/SlotTableComp.h"
 #include "support/UiTest.h"
@@ -24,6 +27,13 @@ protected:
 
     ui::List& ListOf(int reel) const { return *rows->Row(reel)->Find<ui::List>("columnList"); }
     float PositionOf(int reel) const { return ListOf(reel).ScrollPosition(); }
+    /// The pictures that the cells of a reel show.
+    std::set<std::string> IconsOf(int reel) const {
+        std::set<std::string> shown;
+        for (int i = 0; i < ListOf(reel).ChildCount(); ++i)
+            shown.insert(static_cast<ui::Panel&>(ListOf(reel).ChildAt(i)).Need<ui::Loader>("iconLoader").Url());
+        return shown;
+    }
 
     static void RunFrameAt(float framesPerSecond) { Engine::RunFrame(1 / framesPerSecond); }
 
@@ -74,6 +84,32 @@ TEST_F(SlotReelTest, AReelWindsUpRollsAndEasesThreeRowsOnFromTheNearestRowBounda
         EXPECT_NEAR(frames, distance / Row * 0.6f * FramesPerSecond, 1.5f) << stopFrom;
         EXPECT_FLOAT_EQ(PositionOf(0), end) << stopFrom;
         EXPECT_LT(lowest, end - 0.05f * distance) << "it overshoots and settles back";
+    }
+}
+
+TEST_F(SlotReelTest, RollingCellsShowTheBlurredIconUnlessItsNameIsEmptyOrZero) {
+    struct Case {
+        const char* blur;
+        const char* rolling;  ///< What the cells show while the reel rolls.
+    };
+    for (const auto& [blur, rolling] : {Case{"cherry_blur", "cherry_blur"}, {"0", "cherry"}, {"", "cherry"}}) {
+        SCOPED_TRACE(blur);
+        t_slotIconBean icon;
+        icon.m_package = "Slot";
+        icon.m_icon = "cherry";
+        icon.m_blurIcon = blur;
+        const auto url = [](std::string_view name) { return std::set{ui::Packages::ItemUrl("Slot", name)}; };
+
+        SlotColumnComp& reel = table->Reels()[0];
+        reel.SetIconList({&icon});
+        EXPECT_EQ(IconsOf(0), url("cherry")) << "still";
+        reel.StartRoll();
+        ASSERT_TRUE(RunUntil([&] { return reel.State() == SlotColumnState::rolling; }, 1));
+        RunSeconds(1);  // Ten rows go by, and every cell comes round again.
+        EXPECT_EQ(IconsOf(0), url(rolling));
+
+        reel.Stop();
+        EXPECT_TRUE(RunUntil([&] { return reel.State() == SlotColumnState::end; }, 5));
     }
 }
 
