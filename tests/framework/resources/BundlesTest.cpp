@@ -6,6 +6,7 @@
 #include "engine/device/Preferences.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
+#include "framework/resources/Bundles.h"
 #include "framework/resources/ResHelper.h"
 #include "framework/resources/bundles/AudioAssetManager.h"
 #include "framework/resources/bundles/IOTools.h"
@@ -13,8 +14,6 @@
 #include "framework/resources/bundles/SceneAssetManager.h"
 #include "framework/resources/bundles/TemplateAsset.h"
 #include "framework/resources/bundles/TextureAsset.h"
-#include "support/EngineTest.h"
-#include "support/Program.h"
 
 using namespace engine;
 using testing::AllOf, testing::Contains, testing::Each, testing::FloatNear, testing::Gt, testing::Lt,
@@ -22,53 +21,6 @@ using testing::AllOf, testing::Contains, testing::Each, testing::FloatNear, test
 namespace fs = std::filesystem;
 
 namespace {
-
-/// The folders beside this file, packed into the update folder.
-struct Bundles : EngineTest {
-    Bundles() {
-        Preferences::Open(folder);
-        IOTools::Init();
-        ResHelper::Init();
-        Pack(TestFile("framework/resources/bundles") + "/*");
-    }
-
-    void Pack(const std::string& folders) {
-        const auto result = RunCommand(ProgramPath("pack_bundles") + " " + updates + " " + folders, folder);
-        ASSERT_EQ(result.exitCode, 0) << result.err;
-    }
-
-    void PackFile(const std::string& bundle, const std::string& path, std::string_view bytes) {
-        ASSERT_TRUE(WriteFile(folder + "/" + bundle + "/" + path, bytes));
-        Pack(folder + "/" + bundle);
-    }
-
-    void ExpectDrawnWithItsTextureAndThenReleased(SceneObject* hero) {
-        ASSERT_TRUE(hero);
-        AddResource("Prefab/Hero.json", R"({"name": "built-in"})");  // Which the bundle's hides while it is loaded.
-        Make(R"({"pos": [0, 0, -3], "components": {"Camera": {"isOutdoors": false}}})");
-        const Image frame = Renderer::Capture();
-        const Pixel middle = frame.At(frame.width / 2, frame.height / 2);
-        EXPECT_TRUE(middle.r > 200 && middle.g < 50 && middle.b > 200);
-
-        AssetManager::UnloadAllUnusedAsset();
-        EXPECT_TRUE(models.IsAssetLoaded("HERO") && textures.IsAssetLoaded("stripes") && meshes.IsAssetLoaded("block"));
-        EXPECT_EQ(textures.GetAsset("stripes")->ReferenceCount(), 1);
-
-        const std::weak_ptr<const Texture> texture = hero->Get<MeshRenderer>()->MaterialAt(0).texture;
-        ResHelper::DestroySceneObjectNoRef(hero, false);
-        RunFrames(1);
-        AssetManager::UnloadAllUnusedAsset();
-        EXPECT_FALSE(models.IsAssetLoaded("hero") || textures.IsAssetLoaded("stripes") ||
-                     meshes.IsAssetLoaded("block"));
-        EXPECT_TRUE(texture.expired());
-        EXPECT_EQ(Assets::Load<Template>("Prefab/Hero")->Instantiate().name, "built-in");
-    }
-
-    const std::string updates = folder + "/Config/res/";
-    AssetManager& models = ModelAssetManager::Singleton();
-    AssetManager& textures = TextureAssetManager::Singleton();
-    AssetManager& meshes = MeshAssetManager::Singleton();
-};
 
 TEST_F(Bundles, AModelLoadsAtOnceWithItsDependencies) {
     ExpectDrawnWithItsTextureAndThenReleased(ResHelper::InstantiateModel("Hero"));
@@ -167,7 +119,7 @@ TEST_F(Bundles, AnUnloadDuringALoadCancelsItAndNobodyWaitingIsCalledLater) {
     EXPECT_TRUE(Scene::Find("fence"));
 }
 
-TEST_F(Bundles, ACompletionCallbackThatUnloadsItsAssetLetsTheOtherChainRunAndLeavesItReadyToLoadAgain) {
+TEST_F(Bundles, ACompletionCallbackThatUnloadsItsAssetEndsThatLoadAndLeavesItReadyToLoadAgain) {
     const auto unload = BundleAsset::Callback(this, [](BundleAsset& asset) { asset.Unload(); });
     int mainAssetCalls = 0;
     const auto count = BundleAsset::MainAssetCallback(this, [&](const std::any&) { ++mainAssetCalls; });
@@ -179,7 +131,7 @@ TEST_F(Bundles, ACompletionCallbackThatUnloadsItsAssetLetsTheOtherChainRunAndLea
             meshes.Load("block");
         else
             ASSERT_TRUE(RunUntil([&] { return block->ResState() != AssetLoadingState::Loading; }, 1));
-        EXPECT_EQ(mainAssetCalls, 1) << isBlocking;
+        EXPECT_EQ(mainAssetCalls, 0) << isBlocking;  // Not told of an asset that is gone.
         EXPECT_EQ(block->ResState(), AssetLoadingState::Unload) << isBlocking;
         EXPECT_FALSE(Resources::Read("Mesh/block.json"));
 
@@ -291,6 +243,33 @@ TEST_F(Bundles, ASceneLoadTellsItsProgressAndItsEndOnlyToThoseWhoWaitForIt) {
         scenes.Unload("yard");
         RunFrames(1);
     }
+}
+
+TEST_F(Bundles, ALoadThatJoinsASceneLoadTakesItsMode) {
+    SceneAssetManager& scenes = SceneAssetManager::Singleton();
+    const auto isMakingObjects = [&] { return static_cast<SceneAsset*>(scenes.GetAsset("yard"))->IsMakingObjects(); };
+    for (const bool isWithItsObjects : {false, true}) {
+        SCOPED_TRACE(isWithItsObjects ? "joined with its objects" : "joined with its bundles");
+        const Ref<SceneObject> bystander = &Make(R"({"name": "bystander"})");
+        int completions = 0;
+        const Action done{this, [&] { ++completions; }};
+        scenes.LoadScene("Yard", {}, done, SceneMode::Additive);
+        if (isWithItsObjects) {
+            ASSERT_TRUE(RunUntil(isMakingObjects, 1));
+        }
+        scenes.LoadScene("Yard", {}, done, SceneMode::Single);
+        ASSERT_TRUE(RunUntil([&] { return completions == 2; }, 1));
+        RunFrames(1);
+        EXPECT_TRUE(bystander && Scene::Find("fence"));
+        scenes.Unload("yard");
+        bystander->Destroy();
+    }
+
+    // A load of its own takes the mode it is given.
+    const Ref<SceneObject> bystander = &Make(R"({"name": "bystander"})");
+    scenes.LoadScene("Yard", {}, {}, SceneMode::Single);
+    RunSeconds(1);
+    EXPECT_TRUE(!bystander && Scene::Find("fence"));
 }
 
 TEST_F(Bundles, TheSweepOfUnusedAssetsLeavesASceneThatLoadsOrStands) {

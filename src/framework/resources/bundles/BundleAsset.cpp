@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "framework/resources/bundles/AssetManager.h"
+#include "framework/resources/bundles/DependencyBundle.h"
 #include "framework/resources/bundles/IOTools.h"
 
 using namespace engine;
@@ -39,74 +40,96 @@ Routine BundleAsset::asyncLoadBundle(const std::string& name, Delegate<void(Bund
 
 void BundleAsset::Load() {
     if (state == AssetLoadingState::Loaded) return;
-    CancelLoadTask();
+    const LoadId load = BeginLoad();
     LoadDepBundle();
-    if (depBundle) LoadDeps();
+    if (depBundle && !LoadDeps(load)) return;
     if (!bundle) bundle = LoadBundle(bundleName + IOTools::abSuffix);
     FinishLoad();
 }
 
 void BundleAsset::AsyncLoad(Callback callback) {
-    onLoadCmpCall0.Add(std::move(callback));
+    if (callback) onLoadCmpCall0.push_back(std::move(callback));
     StartAsyncLoad();
 }
 
 void BundleAsset::AsyncLoad(MainAssetCallback callback) {
-    onLoadCmpCall1.Add(std::move(callback));
+    if (callback) onLoadCmpCall1.push_back(std::move(callback));
     StartAsyncLoad();
 }
 
 void BundleAsset::StartAsyncLoad() {
-    if (state == AssetLoadingState::Loaded)
-        OnLoadCmp();
-    else if (state != AssetLoadingState::Loading)
-        asyncCoroId = RoutineManager::Singleton().AddRoutine(LoadTask(), this);
+    if (state == AssetLoadingState::Loaded) return OnLoadCmp();
+    if (state == AssetLoadingState::Loading) return;
+    const LoadId load = BeginLoad();
+    // The first step runs in here, and may report, and so end this load, before the task has its id.
+    const RoutineManager::TaskId task = RoutineManager::Singleton().AddRoutine(LoadTask(load), this);
+    if (!IsCurrent(load) || state != AssetLoadingState::Loading) return;
+    if (task == RoutineManager::NoTask) return BundleAsset::Unload();  // The task host is switched off.
+    asyncCoroId = task;
 }
 
-Routine BundleAsset::LoadTask() {
+BundleAsset::LoadId BundleAsset::BeginLoad() {
+    static LoadId lastLoad = NoLoad;
+    CancelLoadTask();
+    ReleaseDeps();
     needLoadTotalCount = 1;
     curLoadCount = 0;
     state = AssetLoadingState::Loading;
+    return currentLoad = ++lastLoad;
+}
 
+Routine BundleAsset::LoadTask(LoadId load) {
     LoadDepBundle();
     if (depBundle)
-        for (Routine deps = AsyncLoadDeps(); deps.Advance();) co_yield deps.Waiting();
+        for (Routine deps = AsyncLoadDeps(load, true); deps.Advance();) co_yield deps.Waiting();
+    if (!IsCurrent(load)) co_return;
 
     const std::string file = bundleName + IOTools::abSuffix;
-    Routine request = asyncLoadBundle(file, {this, [this](Bundle::Pointer loaded) { bundle = std::move(loaded); }});
+    Bundle::Pointer loaded;
+    Routine request = asyncLoadBundle(file, {this, [&loaded](Bundle::Pointer done) { loaded = std::move(done); }});
     while (request.Advance()) co_yield request.Waiting();
 
-    if (bundle)
-        UpdateAsyncLoadProcess(1);
-    else
+    if (!IsCurrent(load)) {
+        if (loaded) loaded->Unload(true);
+        co_return;
+    }
+    if (!loaded) {
         Log::Error("加载bundle出错:{}", file);
-    FinishLoad();
+        co_return BundleAsset::Unload();
+    }
+    bundle = std::move(loaded);
+    if (UpdateAsyncLoadProcess(load, 1)) FinishLoad();
 }
 
 void BundleAsset::CancelLoadTask() {
-    if (state == AssetLoadingState::Loading)
-        RoutineManager::Singleton().RemoveRoutine(std::exchange(asyncCoroId, RoutineManager::NoTask));
+    RoutineManager::Singleton().RemoveRoutine(std::exchange(asyncCoroId, RoutineManager::NoTask));
 }
 
 void BundleAsset::LoadDepBundle() {
-    if (!depBundleName.empty() && !depBundle) depBundle = LoadBundle(depBundleName + IOTools::abSuffix);
+    if (!depBundleName.empty() && !depBundle) depBundle = DependencyBundle::Open(depBundleName);
 }
 
 void BundleAsset::FinishLoad() {
     // A failed load lets go of the dependencies it took, as well as of its callbacks.
     if (!bundle) return BundleAsset::Unload();
+    asyncCoroId = RoutineManager::NoTask;
     // Before the callbacks, so that the references they take count and an unload they ask for holds.
     refCount = 0;
     state = AssetLoadingState::Loaded;
     OnLoadCmp();
 }
 
-void BundleAsset::OnLoadCmp() {
-    // Both taken first: a callback that unloads the asset does not keep the others of this load from running.
+void BundleAsset::OnLoadCmp() { TellLoaded(); }
+
+void BundleAsset::TellLoaded() {
+    const LoadId load = currentLoad;
+    // Both taken first, so that a callback that asks for the asset again is answered by its own call, once.
     const auto withAsset = std::exchange(onLoadCmpCall0, {});
     const auto withMainAsset = std::exchange(onLoadCmpCall1, {});
-    withAsset(*this);
-    withMainAsset(GetMainAsset());
+    for (const Callback& call : withAsset)
+        if (call(*this); !IsCurrent(load)) return;
+    for (const MainAssetCallback& call : withMainAsset)
+        if (call(GetMainAsset()); !IsCurrent(load)) return;
 }
 
 void BundleAsset::ReleaseBundle() {
@@ -115,14 +138,15 @@ void BundleAsset::ReleaseBundle() {
 }
 
 void BundleAsset::DropWaiting() {
-    onLoadCmpCall0.Clear();
-    onLoadCmpCall1.Clear();
+    onLoadCmpCall0.clear();
+    onLoadCmpCall1.clear();
 }
 
 void BundleAsset::Unload() {
     CancelLoadTask();
+    currentLoad = NoLoad;
     DropWaiting();
-    Close(depBundle, true);
+    depBundle.reset();  // Closed with the last asset that shares it.
     Close(bundle, true);
     // At once, so that nothing of the bundle shadows a built-in resource of the same path.
     Bundle::Forget(std::exchange(releasedFiles, {}));
@@ -139,7 +163,8 @@ void BundleAsset::RemoveRef() {
     if (refCount > 0) --refCount;
 }
 
-void BundleAsset::UpdateAsyncLoadProcess(int add) {
+bool BundleAsset::UpdateAsyncLoadProcess(LoadId load, int add) {
     curLoadCount += add;
     asyncLoadProcess(Clamp01(static_cast<float>(curLoadCount) / static_cast<float>(needLoadTotalCount)));
+    return IsCurrent(load);
 }

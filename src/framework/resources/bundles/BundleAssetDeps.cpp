@@ -1,53 +1,72 @@
-#include "engine/render/Material.h"
 #include "framework/resources/bundles/BundleAsset.h"
-#include "framework/resources/bundles/DependciesInfo.h"
+#include "framework/resources/bundles/DependencyBundle.h"
 #include "framework/resources/bundles/PlainAsset.h"
 #include "framework/resources/bundles/TextureAsset.h"
 
 using namespace engine;
 
-void BundleAsset::LoadDeps() {
-    const auto report = std::exchange(asyncLoadProcess, {});
-    for (Routine deps = AsyncLoadDeps(); deps.Advance();) {}
-    asyncLoadProcess = report;
+bool BundleAsset::LoadDeps(LoadId load) {
+    for (Routine deps = AsyncLoadDeps(load, false); deps.Advance();) {}
+    return IsCurrent(load);
 }
 
-Routine BundleAsset::AsyncLoadDeps() {
+Routine BundleAsset::AsyncLoadDeps(LoadId load, bool tellsProgress) {
     ReleaseDeps();
-    for (const auto& material : depBundle->LoadAll<Material>("Mat/")) depMaterials.push_back(material);
-    const auto info = depBundle->LoadAsset<DependciesInfo>(depBundleName);
+    // The bundle only while this load is current: once it ends, it lets go of its share at once.
+    const Asset<DependciesInfo> info = depBundle->Info();
     if (!info) co_return;
     needLoadTotalCount = std::int64_t{info->depCount} + 1;
 
-    for (const std::string& name : info->allSpriteDeps) co_yield Hold(SpriteAssetManager::Singleton().Load(name));
+    for (const std::string& name : info->allSpriteDeps) {
+        if (!Hold(load, SpriteAssetManager::Singleton().Load(name), tellsProgress)) co_return;
+        co_yield Wait::NextFrame();
+    }
 
     for (const MaterialAllTextureInfo& entry : info->allMatDepInfos) {
-        const auto material = depBundle->LoadAsset<Material>(entry.material);
+        if (!IsCurrent(load)) co_return;
+        const auto material = depBundle->MaterialNamed(entry.material);
         for (const MaterialTextureInfo& slot : entry.matTexInfos) {
-            BundleAsset* textureAsset = TextureAssetManager::Singleton().Load(slot.texName);
-            const auto texture = MainAssetOf<Texture>(textureAsset);
-            if (!material || !texture) continue;
-            // The one change ever made to an asset: the material came without its texture, and nobody has it yet.
-            std::const_pointer_cast<Material>(material)->texture = texture;
-            co_yield Hold(textureAsset);
+            BundleAsset* textureAsset = TextureAssetManager::Singleton().getOrCreateResourceRefObj(slot.texName);
+            const std::any main = textureAsset ? textureAsset->LoadAsDependency() : std::any();
+            if (!IsCurrent(load)) co_return;
+            const auto* texture = std::any_cast<Asset<Texture>>(&main);
+            if (!material || !texture || !*texture) continue;
+            depBundle->GiveTexture(material, *texture);
+            if (!Hold(load, textureAsset, tellsProgress)) co_return;
+            co_yield Wait::NextFrame();
         }
     }
 
-    for (const std::string& name : info->allMeshDeps) co_yield Hold(MeshAssetManager::Singleton().Load(name));
-    for (const std::string& name : info->allAniClipDeps)
-        co_yield Hold(AnimationClipAssetManager::Singleton().Load(name));
+    for (const std::string& name : info->allMeshDeps) {
+        if (!Hold(load, MeshAssetManager::Singleton().Load(name), tellsProgress)) co_return;
+        co_yield Wait::NextFrame();
+    }
+    for (const std::string& name : info->allAniClipDeps) {
+        if (!Hold(load, AnimationClipAssetManager::Singleton().Load(name), tellsProgress)) co_return;
+        co_yield Wait::NextFrame();
+    }
 }
 
-Wait BundleAsset::Hold(BundleAsset* dependency) {
+std::any BundleAsset::LoadAsDependency() {
+    if (state == AssetLoadingState::Loaded) return GetMainAsset();
+    // Shared: should this load not complete, whatever is told of a later one finds it still there.
+    const auto main = std::make_shared<std::any>();
+    onLoadCmpCall0.insert(onLoadCmpCall0.begin(), {this, [main](BundleAsset& self) { *main = self.GetMainAsset(); }});
+    Load();
+    return *main;
+}
+
+bool BundleAsset::Hold(LoadId load, BundleAsset* dependency, bool tellsProgress) {
+    if (!IsCurrent(load)) return false;
     if (dependency) {
         dependency->AddRef();
         refAssets.emplace_back(dependency);
     }
-    UpdateAsyncLoadProcess(1);
-    return Wait::NextFrame();
+    if (tellsProgress) return UpdateAsyncLoadProcess(load, 1);
+    ++curLoadCount;
+    return true;
 }
 
 void BundleAsset::ReleaseDeps() {
     for (BundleAsset* dependency : std::exchange(refAssets, {})) dependency->RemoveRef();
-    depMaterials.clear();
 }

@@ -12,7 +12,8 @@ void SceneAssetManager::LoadScene(const std::string& name, Delegate<void(float)>
     auto* scene = static_cast<SceneAsset*>(getOrCreateResourceRefObj(name));
     if (!scene) return;
     if (scene->ResState() == AssetLoadingState::Loaded && !scene->IsMakingObjects()) scene->Unload();
-    scene->mode = mode;
+    // A load that joins one under way takes its mode: its objects may have begun in it.
+    if (scene->ResState() == AssetLoadingState::Unload) scene->mode = mode;
     scene->AddLoadUpdateCall(std::move(onProcessUpdate));
     scene->AsyncLoad(BundleAsset::Callback(OnComplete.GetOwner(), [OnComplete](BundleAsset&) { OnComplete(); }));
 }
