@@ -64,7 +64,7 @@ void GameData::LoadFreeSpins() {
     // Read here alone: a later check keeps what is in memory, or it would give back what was spent since the last save.
     // The time of the last check is saved, so that a day that turns while the game is closed counts.
     freeSpinCoinPool = GetInt(SaveKey::CoinPool, maxSpinCoinCount);
-    // No more than a day brings, and none fewer than none.
+    // Never fewer than none, nor more than a day brings.
     remainFreeSpinCount = std::clamp(GetInt(SaveKey::FreeSpins, maxFreeSpinCount), 0, maxFreeSpinCount);
     stringdata[EventID::DataLoginTime] = GetString(SaveKey::FreeSpinCheckTime, "");
     UpdateFreeSpinData();
