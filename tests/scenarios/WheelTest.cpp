@@ -105,26 +105,27 @@ TEST_F(WheelTest, HonoursAForcedResultOnOrOffTheRing) {
     StartAtLevel(14);
     Play("wait 4");
     for (const int weapon : {5, 1, 3, 6}) {
-        // The wheel draws a result, which the message then replaces, and then its full-speed time.
-        RandomSource draws = Random();
-        draws.Int(0, 2);
-        const float fullSpeedTime = draws.Float(1.2f, 1.8f);
         OpenForcedTo(weapon);
         const std::vector<int> moves = MovesPerFrame();
         // The last step of the count-down and the first slow one come together; five slow ones follow.
         const auto slowing = std::ranges::find(moves, 2);
         ASSERT_NE(slowing, moves.end());
         EXPECT_EQ(std::accumulate(slowing, moves.end(), 0), 2 + 5);
+        // One step at once and one every 0.05 s of the full-speed time, 1.2 to 1.8 s. Then the count-down runs on to
+        // a cell that shows the result, at most a lap; with no such cell it ends at its first step.
         const bool isOnRing = weapon != 6;
-        if (!isOnRing) {
-            // No cell shows it, so the count-down ends at its first step, the first at or after the full-speed time,
-            // and the highlight stops six cells on from there. The first step is at once.
-            const int fullSpeedSteps = 1 + std::accumulate(moves.begin(), slowing, 1);
-            EXPECT_EQ(fullSpeedSteps, 1 + std::ceil(fullSpeedTime / 0.05f)) << fullSpeedTime;
-        }
+        const int fullSpeedSteps = 1 + std::accumulate(moves.begin(), slowing, 1);
+        EXPECT_GE(fullSpeedSteps, 1 + 24) << weapon;
+        EXPECT_LE(fullSpeedSteps, 1 + 36 + (isOnRing ? CellCount : 0)) << weapon;
+
         EXPECT_EQ(WaitForResult() == WeaponIcon(weapon), isOnRing);
+        const std::string& model = GameDataManager::Instance().t_weaponContainer.GetBean(weapon)->m_model;
+        ASSERT_TRUE(Wheel().iconGraph->Hosted());
+        EXPECT_EQ(Wheel().iconGraph->Hosted()->name, model) << "the model shows the result";
+        EXPECT_EQ(TimesLogged(fmt::format("rewardId:{}", weapon)), 1);
         Play("tap FruitWindow/Btn");
         EXPECT_EQ(State()["weapon"].Int(), weapon);
+        log.clear();
     }
 }
 

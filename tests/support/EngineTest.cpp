@@ -14,7 +14,10 @@ using namespace engine;
 EngineTest::EngineTest() {
     using namespace std::chrono;
     Clock::UseVirtualWallClock(sys_days(2030y / January / 15) + 12h);
-    Log::AddListener({this, [this](Log::Level, std::string_view line) { log.emplace_back(line); }});
+    Log::AddListener({this, [this](Log::Level, std::string_view line) {
+                          const std::lock_guard lock(logMutex);
+                          log.emplace_back(line);
+                      }});
     Engine::Start(Resources::DefaultFolder());
     RegisterGameTypes();
 }
@@ -37,6 +40,7 @@ void EngineTest::AddResource(const std::string& path, std::string_view bytes) {
 }
 
 int EngineTest::TimesLogged(std::string_view text) const {
+    const std::lock_guard lock(logMutex);
     return static_cast<int>(
         std::ranges::count_if(log, [text](const auto& line) { return line.find(text) != line.npos; }));
 }

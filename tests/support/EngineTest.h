@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,7 @@ protected:
     /// Adds or replaces a resource, named with its extension.
     void AddResource(const std::string& path, std::string_view bytes);
 
-    /// How many lines of the log contain `text`.
+    /// How many lines of the log contain `text`. Any thread may be logging meanwhile.
     int TimesLogged(std::string_view text) const;
 
     /// A file or folder under tests/.
@@ -41,7 +42,9 @@ protected:
     static constexpr int FramesPerSecond = 60;
     const TemporaryFolder scratch;
     const std::string folder = scratch.Path();
+    /// Every line, from every thread. Read it directly only while no other thread logs.
     std::vector<std::string> log;
+    mutable std::mutex logMutex;  ///< Lines of two threads are heard at once, outside the log's own lock.
 };
 
 MATCHER_P2(IsNear, expected, tolerance, "is near " + engine::ToText(expected)) {

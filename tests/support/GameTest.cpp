@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "data/player/GameData.h"
 #include "data/player/SaveDocument.h"
@@ -51,27 +52,42 @@ Json GameTest::PlayEarlierRun(const std::string& script) {
     return Json::Parse(Split(Trimmed(result.out), '\n').back(), "state");
 }
 
-Json GameTest::PlayEarlierRunAndKill(const std::string& script) {
+Json GameTest::PlayAndKill(const std::string& script, bool isDiskFull) {
     const std::string scriptFile = folder + "/killed.txt", out = folder + "/killed.out", pipe = folder + "/killed.pipe";
+    // The slow disk, which is full while the marker is there.
+    const std::string fullDisk = folder + "/full";
+    const std::string disk =
+        isDiskFull
+            ? fmt::format(
+                  "ASAN_OPTIONS=${{ASAN_OPTIONS:+$ASAN_OPTIONS:}}verify_asan_link_order=0 "
+                  "LD_PRELOAD={} FULL_DISK_WHILE={} ",
+                  (std::filesystem::path(ProgramPath("playtest")).parent_path().parent_path() / "lib" / "slow_sync.so")
+                      .string(),
+                  fullDisk)
+            : "";
+    if (isDiskFull && !WriteFile(fullDisk, "")) throw PlaytestError("cannot write " + fullDisk);
     // A frame more, in which the game hands over what the script's last command changed between runs. Then it prints
-    // its state, and the kill waits for the store of the last save handed over before that. Everything is read from
-    // the program's own output as it comes, its log among it, so nothing here waits on the clock.
+    // its state, and the kill waits for the store of the last save handed over before that; a full disk gets room
+    // once that store has failed. Everything is read from the program's own output as it comes, its log among it, so
+    // nothing here waits on the clock.
     const std::string ending = "\nwait 0.02\nstate\nwait 1000000";
     if (!WriteFile(scriptFile, script + ending)) throw PlaytestError("cannot write " + scriptFile);
     const ProgramResult result = RunCommand(fmt::format(R"sh(rm -f {2} {3} && mkfifo {3}
-        {0} --verbose {1} >{3} 2>&1 & game=$!
+        {4}{0} --verbose {1} >{3} 2>&1 & game=$!
         exec 3<{3}
-        handed=0 saved=-1 stored=0
+        handed=0 saved=-1 stored=0 failed=0
         while [ $saved -lt 0 ] || [ $stored -lt $saved ]; do
             IFS= read -r line <&3 || exit 1
             case $line in
                 '{{'*) echo "$line" >>{2}; saved=$handed ;;
                 *'handed over as store '*) handed=${{line##* }} ;;
                 *' is on the disk') line=${{line#*Store }}; stored=${{line%% *}} ;;
+                *' did not get to the disk'*) line=${{line#*Store }}; failed=${{line%% *}} ;;
             esac
+            if [ $saved -ge 0 ] && [ $failed -ge $saved ]; then rm -f {5}; fi
         done
         kill -KILL $game; wait $game; test $? -eq 137)sh",
-                                                        PlaytestCommand(), scriptFile, out, pipe),
+                                                        PlaytestCommand(), scriptFile, out, pipe, disk, fullDisk),
                                             folder);
     if (result.exitCode != 0) throw PlaytestError("the earlier run did not get to its end: " + result.err);
     return Json::Parse(Split(Trimmed(ReadFile(out).value_or("")), '\n').back(), "state");

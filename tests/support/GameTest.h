@@ -30,7 +30,9 @@ protected:
     engine::Json PlayEarlierRun(const std::string& script);
     /// The same, but the program is ended by SIGKILL once the last save that the script handed over is on the disk.
     /// The script prints no `state` of its own.
-    engine::Json PlayEarlierRunAndKill(const std::string& script);
+    engine::Json PlayEarlierRunAndKill(const std::string& script) { return PlayAndKill(script, false); }
+    /// The same on a disk that is full until the store of that last save has failed, and that then has room again.
+    engine::Json PlayEarlierRunAndKillOnAFullDisk(const std::string& script) { return PlayAndKill(script, true); }
     /// Writes a save that holds just these values, by their keys in `EventID`, and these texts by their own keys.
     void WriteSave(const std::map<int, int>& values, const std::map<std::string, std::string>& texts = {});
     void StartAtLevel(int level) { WriteSave({{EventID::DataCurLevel, level}}); }
@@ -39,6 +41,7 @@ protected:
 
 private:
     std::string PlaytestCommand() const;
+    engine::Json PlayAndKill(const std::string& script, bool isDiskFull);
 
     std::optional<Session> session;
 };

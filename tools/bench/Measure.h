@@ -25,8 +25,8 @@ Figures MeasureEngine();
 Figures MeasureGame();
 Figures MeasureGame400();
 Figures MeasureDrawing();
-/// The frame in which the save is written, with the crowd chasing, and the check for changes to save that every frame
-/// outside play makes.
+/// The frame in which the save is written, with the crowd chasing, the check for changes to save that every frame
+/// outside play makes, and a store of the save on a slow disk.
 Figures MeasureSaveFrame();
 Figures MeasureLevels();
 /// Starts the game and draws its first frame. Whoever started the process has the time.

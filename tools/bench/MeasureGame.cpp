@@ -1,12 +1,16 @@
 // The figures of the whole game.
 
 #include <algorithm>
+#include <thread>
 
 #include "Arena.h"
 #include "Chase.h"
 #include "Measure.h"
 #include "data/player/GameData.h"
+#include "engine/device/PreferenceFile.h"
+#include "engine/device/Preferences.h"
 #include "engine/render/Renderer.h"
+#include "playtest/TemporaryFolder.h"
 #include "playtest/bot/Bot.h"
 
 using namespace engine;
@@ -20,6 +24,16 @@ constexpr int LevelsPlayed = 10;
 constexpr int SavesTimed = 21;
 constexpr int ChecksTimed = 101;
 constexpr int ChecksInASample = 100;  ///< One check alone is too short for the clock.
+constexpr int SlowStoresTimed = 3;
+constexpr auto SlowSync = std::chrono::milliseconds(600);  ///< As the tests' slow disk.
+
+/// A disk on which every sync takes a while, as a busy or a worn one does.
+class SlowDisk final : public Disk {
+    void Sync(const std::string& path) override {
+        std::this_thread::sleep_for(SlowSync);
+        Disk::Sync(path);
+    }
+};
 
 /// Keeps the time of its longest frame. What the bot thinks between frames is no part of it.
 class TimedStage final : public Stage {
@@ -97,7 +111,19 @@ Figures MeasureSaveFrame() {
         for (int check = 0; check < ChecksInASample; ++check) GameData::Singleton().HasUnsavedChanges();
         checks.push_back((CpuMs() - start) / ChecksInASample);
     }
-    return {{"saveFrameMs", Median(times)}, {"changeCheckMs", Median(checks)}};
+
+    // From the start of a store of the save to its end, on the slow disk: what a kill may cost at most.
+    const TemporaryFolder folder;
+    PreferenceFile file(folder.Path(), std::make_unique<SlowDisk>());
+    const PreferenceFile::Values values{{"save", Preferences::GetString("999999_allcfg_raw")}};
+    file.Store(values);  // The first one has no file to keep as the previous copy.
+    std::vector<double> stores;
+    for (int store = 0; store < SlowStoresTimed; ++store) {
+        const double start = WallMs();
+        if (!file.Store(values)) throw std::runtime_error("the save could not be stored");
+        stores.push_back(WallMs() - start);
+    }
+    return {{"saveFrameMs", Median(times)}, {"changeCheckMs", Median(checks)}, {"slowStoreMs", Median(stores)}};
 }
 
 Figures MeasureLevels() {

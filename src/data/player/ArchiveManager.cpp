@@ -19,6 +19,17 @@ bool IsTextOrAbsent(const json& pair, const char* name) {
     return member == pair.end() || member->is_string() || member->is_null();
 }
 
+/// The document as the file holds it; a value of the other kind, as a number. Empty when there is none.
+std::string DocumentText(const PreferenceFile::Value* value) {
+    if (!value) return {};
+    const auto* text = std::get_if<std::string>(value);
+    return text ? *text : std::to_string(std::get<int>(*value));
+}
+
+std::string DamagedNote(const std::string& key) {
+    return fmt::format(" The damaged text is kept as \"{}_damaged\".", key);
+}
+
 bool IsPair(const json& pair) {
     return pair.is_object() && IsTextOrAbsent(pair, "key") && IsTextOrAbsent(pair, "value");
 }
@@ -49,10 +60,29 @@ void ArchiveManager::Save(const std::string& userId) {
 
 void ArchiveManager::Load(const std::string& userId) {
     const std::string key = KeyOf(userId);
-    const std::string text = Preferences::GetString(key);
-    if (text.empty() || parseData(text)) return;
-    Log::Problem("The saved progress is damaged, so the game starts anew. Its text is kept as \"{}_damaged\".", key);
-    Preferences::SetString(key + "_damaged", text);
+    const std::string stored = DocumentText(Preferences::Find(key));
+    if (!stored.empty() && parseData(stored)) return;
+
+    // Missing, of the other kind, or no document: the copy of the file before the last store may still hold one.
+    const auto earlierValue = Preferences::Earlier().find(key);
+    const bool hasEarlier = earlierValue != Preferences::Earlier().end();
+    const std::string earlier = DocumentText(hasEarlier ? &earlierValue->second : nullptr);
+    if (!earlier.empty() && parseData(earlier)) {
+        // At once: the next store replaces the previous copy, which alone holds it now.
+        Preferences::SetString(key, earlier);
+        if (!stored.empty()) Preferences::SetString(key + "_damaged", stored);
+        Log::Problem("The saved progress is {}, so the game goes on from the copy saved before it.{}",
+                     stored.empty() ? "missing" : "damaged", stored.empty() ? "" : DamagedNote(key));
+        return;
+    }
+
+    // The last copy that held progress is kept, for the same reason.
+    const std::string& damaged = stored.empty() ? earlier : stored;
+    if (damaged.empty()) return;
+    Preferences::SetString(key + "_damaged", damaged);
+    Log::Problem("The saved progress {}, so the game starts anew.{}",
+                 stored.empty() ? "is missing and the copy saved before it is damaged" : "is damaged",
+                 DamagedNote(key));
 }
 
 bool ArchiveManager::parseData(std::string_view text) {

@@ -14,7 +14,9 @@ public:
     void Clear() { valuesMap.clear(); }
 
     void Save(const std::string& userId);
-    /// A stored document that does not parse changes nothing here, and is kept under a key of its own.
+    /// A stored document that is missing or does not parse is made up for by the previous copy of the file, when that
+    /// holds one that does; otherwise it changes nothing here. Either way, what does not parse is kept under a key of
+    /// its own.
     void Load(const std::string& userId);
     /// Replaces the entries. False, and no change, when `text` is not a document.
     bool parseData(std::string_view text);

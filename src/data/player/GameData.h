@@ -100,7 +100,8 @@ public:
     /// Lists the locked weapons, and unlocks those that the level or the debug switches give away.
     void CheckUnlockWeapon();
     void UnlockAllWeapon();
-    /// Puts a weapon off until `level`.
+    /// Puts a weapon off until `level`, held below the highest level; nothing for a level of 0 or below. A save is read
+    /// by the same rule.
     void SetUnlockWeaponLevel(int id, int level);
     /// The level it was put off to, else its table's; -1 for an unknown weapon.
     int GetUnlockWeaponLevel(int id) const;

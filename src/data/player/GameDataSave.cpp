@@ -29,10 +29,6 @@ constexpr auto FreeSpinCheckTime = "freeSpinCheckTime";
 constexpr auto FirstLoginTime = "firstLoginTime";
 }  // namespace SaveKey
 
-/// Beyond anyone's play, and far enough from the end of `int` for any sum of levels. A level read from a damaged save
-/// is held below it, so that passing levels still counts on.
-constexpr int HighestLevel = 1'000'000'000;
-
 }  // namespace
 
 void GameData::Init() {
@@ -53,7 +49,6 @@ void GameData::Load() {
     buffs->CheckBuffIsEnd();
     intData = GetIntMap(SaveKey::IntData);
     unlockWeapon = GetIntMap(SaveKey::Weapons);
-    notUnlockWeaponLevel = GetIntMap(SaveKey::PostponedWeapons);
     unlockSkin = GetIntMap(SaveKey::Skins);
     unlockMotion = GetIntMap(SaveKey::Motions);
 
@@ -69,15 +64,20 @@ void GameData::LoadFreeSpins() {
     // Read here alone: a later check keeps what is in memory, or it would give back what was spent since the last save.
     // The time of the last check is saved, so that a day that turns while the game is closed counts.
     freeSpinCoinPool = GetInt(SaveKey::CoinPool, maxSpinCoinCount);
-    remainFreeSpinCount = GetInt(SaveKey::FreeSpins, maxFreeSpinCount);
+    // Never fewer than none, nor more than a day brings.
+    remainFreeSpinCount = std::clamp(GetInt(SaveKey::FreeSpins, maxFreeSpinCount), 0, maxFreeSpinCount);
     stringdata[EventID::DataLoginTime] = GetString(SaveKey::FreeSpinCheckTime, "");
     UpdateFreeSpinData();
 }
 
 void GameData::LoadLevel() {
-    const auto readLevel = [](int& level) { level = std::min(PlayableLevel(level), HighestLevel); };
-    for (auto& [weapon, level] : notUnlockWeaponLevel) readLevel(level);
-    if (intData.contains(EventID::DataCurLevel)) readLevel(intData[EventID::DataCurLevel]);
+    // Levels are read from their texts, so that one beyond `int` is held at the highest level as a smaller one is.
+    // A postponed one goes through the same rule as a weapon that is put off in play.
+    const auto level = GetStringMap(SaveKey::IntData)[EventID::DataCurLevel];
+    if (const auto read = ParseLevel(level)) intData[EventID::DataCurLevel] = PlayableLevel(*read);
+    notUnlockWeaponLevel.clear();
+    for (const auto& [weapon, text] : GetStringMap(SaveKey::PostponedWeapons))
+        if (const auto read = ParseLevel(text)) SetUnlockWeaponLevel(weapon, *read);
 
     // A gold level is over once something was picked up there, or restarting the game would farm it.
     const int lootedLevel = GetValue(EventID::DataGreenCoinLevel, 0);
@@ -101,7 +101,8 @@ void GameData::LoadEquipment() {
     SetCurWeaponUnlockLevel(GetValue(EventID::DataCurWeaponUnlockLevel, 1));
     DataCurWeaponUnlockIndex = std::clamp(GetValue(EventID::DataCurWeaponUnlockIndex, 0), 0, HighestLevel);
     SetValue(EventID::DataCurWeaponUnlockIndex, DataCurWeaponUnlockIndex);
-    SetValue(EventID::DataCurScore, GetValue(EventID::DataCurScore, newSave.Diamond));
+    // Below 0 is damage: no price takes more than there is.
+    SetValue(EventID::DataCurScore, std::max(0, GetValue(EventID::DataCurScore, newSave.Diamond)));
 
     SetUnlockWeapon(firstWeapon);
     SetUnlockSkin(newSave.skinId);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/player/GameData.h"
+#include "data/player/LevelNumber.h"
 #include "data/player/Sums.h"
 #include "data/tables/GameDataManager.h"
 #include "framework/core/EventID.h"
@@ -51,8 +52,8 @@ void GameData::UnlockAllWeapon() {
 }
 
 void GameData::SetUnlockWeaponLevel(int id, int level) {
-    if (id <= 0 || level <= 0) return;
-    notUnlockWeaponLevel[id] = level;
+    const auto postponed = PostponedLevel(level);
+    if (id > 0 && postponed) notUnlockWeaponLevel[id] = *postponed;
 }
 
 int GameData::GetUnlockWeaponLevel(int id) const {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/Files.h"
 #include "engine/device/FolderInUse.h"
 
 namespace engine {
@@ -43,6 +44,19 @@ void Disk::Sync(const std::string& path) {
 
 void Disk::Rename(const std::string& from, const std::string& to) {
     if (std::rename(from.c_str(), to.c_str()) != 0) Fail("cannot rename " + from);
+}
+
+void Disk::Link(const std::string& file, const std::string& name) {
+    const std::string temporary = name + ".new";
+    std::remove(temporary.c_str());  // Left behind by a program that was killed here.
+    if (link(file.c_str(), temporary.c_str()) != 0) {
+        if (errno != EPERM && errno != EOPNOTSUPP) Fail("cannot link " + file);
+        const auto bytes = ReadFile(file);
+        if (!bytes) Fail("cannot read " + file);
+        Write(temporary, *bytes);
+        Sync(temporary);
+    }
+    Rename(temporary, name);
 }
 
 FolderLock::FolderLock(const std::string& folder) {

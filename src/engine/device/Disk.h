@@ -15,6 +15,10 @@ public:
     virtual void Sync(const std::string& path);
     /// Replaces `to` in one indivisible step.
     virtual void Rename(const std::string& from, const std::string& to);
+    /// Gives `file` the further name `name`, replacing `name` in one indivisible step. Its bytes are not written again,
+    /// so a file that was synced needs no sync under its new name, except where the file system has no second names:
+    /// there it gets a synced copy.
+    virtual void Link(const std::string& file, const std::string& name);
 };
 
 /// Keeps other processes out of a folder. The system lets go of it when the process ends, however it ends.

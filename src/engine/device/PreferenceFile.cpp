@@ -43,20 +43,26 @@ PreferenceFile::PreferenceFile(const std::string& folder, std::unique_ptr<Disk> 
 
 PreferenceFile::Values PreferenceFile::Load() {
     Values values;
-    const bool isWhole = Merge(current, values);
-    if (!isWhole && Merge(previous, values)) Log::Problem("Your progress was restored from {}", previous);
-
-    if (!values.empty()) storedText = ToText(values);
-    if (!isWhole && (storedText || !damagedFiles.empty())) Store(values);
+    isCurrentSound = Merge(current, values);
+    const bool isEarlierSound = Merge(previous, earlier);
+    if (!isCurrentSound) {
+        values.insert(earlier.begin(), earlier.end());  // What the file has counts first.
+        if (isEarlierSound) Log::Problem("Your progress was restored from {}", previous);
+    }
+    if (!damagedFiles.empty() || (!isCurrentSound && !values.empty())) Store(values);
     return values;
 }
 
 /// Adds what `file` holds and `values` lacks. True when the file is there and sound.
 bool PreferenceFile::Merge(const std::string& file, Values& values) {
-    if (!std::filesystem::exists(file)) return false;
-    const auto text = ReadFile(file);
-    if (!text) throw std::runtime_error("cannot read " + file);
+    std::error_code error;
+    const auto type = std::filesystem::status(file, error).type();
+    if (type == std::filesystem::file_type::not_found) return false;
+    if (type == std::filesystem::file_type::none) throw std::runtime_error("cannot read " + file);
 
+    // Anything else in the way, a folder say, holds no values.
+    const auto text = type == std::filesystem::file_type::regular ? ReadFile(file) : std::string();
+    if (!text) throw std::runtime_error("cannot read " + file);
     const json object = json::parse(*text, nullptr, false);
     bool isSound = object.is_object();
     if (isSound) {
@@ -72,11 +78,14 @@ bool PreferenceFile::Merge(const std::string& file, Values& values) {
 
 bool PreferenceFile::Store(const Values& values) try {
     SetDamagedAside();
-    std::string text = ToText(values);
-    if (storedText) Replace(previous, *storedText);
-    Replace(current, text);
+    const std::string temporary = current + ".new";
+    disk->Write(temporary, ToText(values));
+    disk->Sync(temporary);
+    // The file that was stored last is on the disk already: as the previous copy, it needs no second write.
+    if (isCurrentSound) disk->Link(current, previous);
+    disk->Rename(temporary, current);
+    isCurrentSound = true;
     disk->Sync(folder);
-    storedText = std::move(text);
     return true;
 } catch (const std::system_error& error) {
     Log::Problem("Your progress could not be saved: {}", error.what());
@@ -89,13 +98,6 @@ void PreferenceFile::SetDamagedAside() {
         disk->Rename(damagedFiles.back(), aside);
         Log::Problem("{} was damaged, and is kept as {}", damagedFiles.back(), aside);
     }
-}
-
-void PreferenceFile::Replace(const std::string& file, std::string_view text) {
-    const std::string temporary = current + ".new";
-    disk->Write(temporary, text);
-    disk->Sync(temporary);
-    disk->Rename(temporary, file);
 }
 
 }  // namespace engine

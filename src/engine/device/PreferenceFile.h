@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -11,7 +10,8 @@
 
 namespace engine {
 
-/// "preferences.json" and its previous copy. Whenever a write is cut off, the file holds the old values or the new.
+/// "preferences.json" and its previous copy, the file as it was before the last store. Whenever a store is cut off,
+/// the file holds the old values or the new, and the previous copy a whole older file.
 class PreferenceFile {
 public:
     using Value = std::variant<int, std::string>;
@@ -19,23 +19,27 @@ public:
 
     explicit PreferenceFile(const std::string& folder, std::unique_ptr<Disk> disk = std::make_unique<Disk>());
 
-    /// A damaged file is set aside, and the previous copy makes up for what it lacks. Throws a `std::runtime_error`
-    /// when a file is there but cannot be read, because playing on would replace it.
+    /// A damaged file is set aside, and the previous copy makes up for what it lacks. Anything but a file in the way,
+    /// such as a folder, counts as a damaged file. Throws a `std::runtime_error` when a file is there but cannot be
+    /// read, because playing on would replace it.
     Values Load();
-    /// False, and a reported problem, when it failed.
+    /// What the previous copy held when `Load` read it, as far as it could be read. The caller may find something
+    /// there that the newer file lost.
+    const Values& Earlier() const { return earlier; }
+    /// False, and a reported problem, when it failed. The file that it replaces becomes the previous copy.
     bool Store(const Values& values);
 
 private:
     bool Merge(const std::string& file, Values& values);
     void SetDamagedAside();
-    void Replace(const std::string& file, std::string_view text);
 
     const std::string folder;
     const std::string current;
     const std::string previous;
     const FolderLock lock;
     const std::unique_ptr<Disk> disk;
-    std::optional<std::string> storedText;  ///< What was loaded or last stored: the next previous copy.
+    Values earlier;
+    bool isCurrentSound = false;            ///< The file holds what was loaded or last stored: the next previous copy.
     std::vector<std::string> damagedFiles;  ///< Still in the way; nothing is written until they are moved.
 };
 

@@ -14,6 +14,7 @@ struct State {
     std::string folder;
     std::unique_ptr<PreferenceWriter> writer;
     PreferenceFile::Values values;
+    PreferenceFile::Values earlier;
     std::uint64_t reported = 0;  ///< The newest store that the log has told of.
 };
 
@@ -29,8 +30,7 @@ template <class T>
 void Set(std::string_view key, T value) {
     State& store = Store();
     const T* old = Find<T>(key);
-    const bool isFailed = store.writer && store.writer->HasFailed();
-    if (old && *old == value && !isFailed) return;
+    if (old && *old == value) return;
     store.values.insert_or_assign(std::string(key), std::move(value));
     if (store.writer) store.writer->Write(store.values);
 }
@@ -41,6 +41,7 @@ void Open(const std::string& folder) {
     Close();
     auto file = std::make_unique<PreferenceFile>(folder);
     Store().values = file->Load();
+    Store().earlier = file->Earlier();
     Store().writer = std::make_unique<PreferenceWriter>(std::move(file));
     Store().folder = folder;
     // However the program ends, short of a crash, what it handed over gets to the disk.
@@ -52,6 +53,13 @@ void Close() { Store() = {}; }
 const std::string& Folder() { return Store().folder; }
 
 bool HasKey(std::string_view key) { return Store().values.contains(key); }
+
+const PreferenceFile::Value* Find(std::string_view key) {
+    const auto found = Store().values.find(key);
+    return found == Store().values.end() ? nullptr : &found->second;
+}
+
+const PreferenceFile::Values& Earlier() { return Store().earlier; }
 
 int GetInt(std::string_view key, int defaultValue) {
     const int* value = Find<int>(key);

@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "engine/device/PreferenceFile.h"
+
 /// Integers and texts that outlive the run, in "preferences.json". Every change is handed to a writer of its own at
 /// once and is on the disk moments later, or when `Flush` returns; no crash or failed write can cost the last one that
-/// got there. Until `Open` they live in memory only.
+/// got there, and a failed one is tried again until it gets there. Until `Open` they live in memory only.
 namespace engine::Preferences {
 
 /// Takes the folder for this process, making it if need be, and loads what it holds. Throws a `std::runtime_error`
@@ -18,6 +20,11 @@ void Close();
 const std::string& Folder();
 
 bool HasKey(std::string_view key);
+/// Of either kind; null when absent. Valid until the next change.
+const PreferenceFile::Value* Find(std::string_view key);
+/// What the previous copy of the file held when the folder was opened, as far as it could be read: the values before
+/// the last store. Empty without a folder.
+const PreferenceFile::Values& Earlier();
 /// A value of the other kind counts as absent.
 int GetInt(std::string_view key, int defaultValue);
 std::string GetString(std::string_view key, std::string_view defaultValue = {});

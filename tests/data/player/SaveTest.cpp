@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "data/player/BuffListForm.h"
+#include "data/player/LevelNumber.h"
 #include "data/player/PlayerDataTest.h"
 #include "engine/core/Random.h"
 #include "engine/device/Preferences.h"
@@ -68,13 +69,29 @@ TEST_F(SaveTest, ALootedGoldLevelIsBehindThePlayerAtTheNextStart) {
     }
 }
 
-TEST_F(SaveTest, TheCurrentLevelAndAPostponedOneAreReadAlike) {
-    for (const auto& [stored, read] : {std::pair{-7, 1}, {0, 0}, {12, 12}, {INT_MAX, 1'000'000'000}}) {
-        const std::string level = std::to_string(stored);
-        StartWithInts("1000," + level + "|");
-        EXPECT_EQ(data.GetValue(EventID::DataCurLevel, -1), read) << stored;
-        StartWith(R"({"list":[{"key":"notUnlockWeaponLevel","value":"3,)" + level + R"(|"}]})");
-        EXPECT_EQ(data.GetUnlockWeaponLevel(3), read) << stored;
+TEST_F(SaveTest, ALevelIsReadByTheRuleOfPlayAndAPostponedOneAsTheWeaponOfferPutsItOff) {
+    struct Case {
+        std::string stored;
+        int current;
+        int postponed;  ///< Weapon 3 comes at level 10 when it is not put off.
+    };
+    for (const auto& [stored, current, postponed] : std::vector<Case>{{"-7", 1, 10},
+                                                                      {"0", 0, 10},
+                                                                      {"12", 12, 12},
+                                                                      {"2147483647", HighestLevel, HighestLevel},
+                                                                      {"99999999999", HighestLevel, HighestLevel},
+                                                                      {"-99999999999", 1, 10},
+                                                                      {"x", -1, 10}}) {
+        StartWithInts("1000," + stored + "|");
+        EXPECT_EQ(data.GetValue(EventID::DataCurLevel, -1), current) << stored;
+        StartWith(R"({"list":[{"key":"notUnlockWeaponLevel","value":"3,)" + stored + R"(|"}]})");
+        EXPECT_EQ(data.GetUnlockWeaponLevel(3), postponed) << stored;
+
+        if (const auto level = ParseNumber<int>(stored)) {
+            StartWith(R"({"list":[]})");
+            data.SetUnlockWeaponLevel(3, *level);
+            EXPECT_EQ(data.GetUnlockWeaponLevel(3), postponed) << "put off in play to " << stored;
+        }
     }
 }
 

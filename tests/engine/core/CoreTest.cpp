@@ -112,13 +112,27 @@ TEST_F(LogFile, ListenersComeAndGoTheFileOpensAndThingsAreMadeWhileAnotherThread
         for (int thing = 0; thing < 1000; ++thing) made.push_back(std::make_unique<Counter>());
     }
     Log::AddListener({&counter, &Counter::Hear});
+    // Each line from here on begins after the listener came.
+    const int heardFrom = written;
+    while (written < heardFrom + 100) std::this_thread::yield();
     isDone = true;
     writer.join();
     Log::Info("last");
 
     EXPECT_EQ(TimesLogged("from the writer"), written);
-    EXPECT_GE(counter.count, 1);
+    EXPECT_GE(counter.count, written - heardFrom + 1) << "the writer's lines since it came, and the last";
     EXPECT_THAT(ReadFile(folder + "/brak.log").value(), testing::EndsWith(" last\n"));
+}
+
+TEST_F(LogFile, TheLinesOfTwoThreadsThatLogAtOnceAreAllHeard) {
+    constexpr int Lines = 20000;
+    std::thread other([] {
+        for (int line = 0; line < Lines; ++line) Log::Info("from the other thread");
+    });
+    for (int line = 0; line < Lines; ++line) Log::Info("from this thread");
+    other.join();
+    EXPECT_EQ(TimesLogged("from the other thread"), Lines);
+    EXPECT_EQ(TimesLogged("from this thread"), Lines);
 }
 
 }  // namespace

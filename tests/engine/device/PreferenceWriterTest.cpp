@@ -36,6 +36,11 @@ struct DiskLog {
         std::unique_lock lock(mutex);
         changed.wait(lock, [this] { return isBlocked; });
     }
+    /// Until a store got as far as its file, and no further.
+    void WaitUntilRenamed(std::size_t count) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return renamed.size() >= count; });
+    }
     std::vector<std::string> Renamed() {
         const std::lock_guard lock(mutex);
         return renamed;
@@ -65,9 +70,12 @@ public:
         if (!to.ends_with("preferences.json")) return;
         const std::lock_guard lock(log->mutex);
         log->renamed.push_back(log->lastWritten);
+        log->changed.notify_all();
         if (log->failuresLeft > 0 && log->failuresLeft--)
             throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
     }
+
+    void Link(const std::string&, const std::string&) override {}
 
 private:
     std::shared_ptr<DiskLog> log;
@@ -75,12 +83,19 @@ private:
 
 class PreferenceWriterTest : public EngineTest {
 protected:
+    using Backoff = PreferenceWriter::Backoff;
+
     static PreferenceFile::Values Level(int level) { return {{"level", level}}; }
     static std::string Text(int level) { return fmt::format("{{\n  \"level\": {}\n}}\n", level); }
 
+    std::unique_ptr<PreferenceWriter> MakeWriter(Backoff backoff) {
+        return std::make_unique<PreferenceWriter>(
+            std::make_unique<PreferenceFile>(folder + "/data", std::make_unique<GatedDisk>(disk)), backoff);
+    }
+
     std::shared_ptr<DiskLog> disk = std::make_shared<DiskLog>();
-    std::unique_ptr<PreferenceWriter> writer = std::make_unique<PreferenceWriter>(
-        std::make_unique<PreferenceFile>(folder + "/data", std::make_unique<GatedDisk>(disk)));
+    /// Tries nothing again by itself for as long as a test runs.
+    std::unique_ptr<PreferenceWriter> writer = MakeWriter({std::chrono::hours(1), std::chrono::hours(1)});
 };
 
 TEST_F(PreferenceWriterTest, AHandoverReturnsWhileTheDiskIsBlockedAndOnlyTheNewestValuesFollow) {
@@ -119,7 +134,7 @@ TEST_F(PreferenceWriterTest, AFailedWriteIsTriedAgainWithTheSameValuesAndEachRun
     EXPECT_FALSE(writer->Wait()) << "the disk is still full";
     EXPECT_EQ(writer->FailureRuns(), 1);
 
-    EXPECT_TRUE(writer->Wait());
+    EXPECT_TRUE(writer->Wait()) << "at once, though the next try by itself is far off";
     EXPECT_FALSE(writer->HasFailed());
     EXPECT_EQ(writer->Stored(), first);
     EXPECT_THAT(disk->Renamed(), ElementsAre(Text(5), Text(5), Text(5)));
@@ -127,6 +142,28 @@ TEST_F(PreferenceWriterTest, AFailedWriteIsTriedAgainWithTheSameValuesAndEachRun
     disk->failuresLeft = 1;
     EXPECT_FALSE(writer->WaitFor(writer->Write(Level(6))));
     EXPECT_EQ(writer->FailureRuns(), 2);
+    EXPECT_TRUE(writer->WaitFor(writer->Write(Level(7)))) << "newer values do not wait for the next try";
+}
+
+TEST_F(PreferenceWriterTest, AFailedWriteIsTriedAgainByItselfUntilTheDiskTakesIt) {
+    writer.reset();  // It holds the folder.
+    writer = MakeWriter({std::chrono::milliseconds(0), std::chrono::milliseconds(0)});
+    disk->failuresLeft = 3;
+    const auto first = writer->Write(Level(5));
+    disk->WaitUntilRenamed(4);
+    EXPECT_TRUE(writer->WaitFor(first));
+    EXPECT_FALSE(writer->HasFailed());
+    EXPECT_EQ(writer->FailureRuns(), 1);
+    EXPECT_THAT(disk->Renamed(), ElementsAre(Text(5), Text(5), Text(5), Text(5)));
+    EXPECT_EQ(TimesLogged("Store 1 did not get to the disk, and is tried again in 0 s"), 3);
+}
+
+TEST(PreferenceWriterBackoff, WaitsTwiceAsLongAfterEachFailureFromASecondToHalfAMinute) {
+    std::vector<long> seconds;
+    for (int failures = 1; failures <= 8; ++failures)
+        seconds.push_back(
+            std::chrono::duration_cast<std::chrono::seconds>(PreferenceWriter::Backoff().After(failures)).count());
+    EXPECT_THAT(seconds, ElementsAre(1, 2, 4, 8, 16, 30, 30, 30));
 }
 
 TEST_F(PreferenceWriterTest, TheEndWritesWhatIsWaiting) {
@@ -134,6 +171,7 @@ TEST_F(PreferenceWriterTest, TheEndWritesWhatIsWaiting) {
     writer->Write(Level(1));
     disk->WaitUntilBlocked();
     writer->Write(Level(2));
+    writer->End();  // While the first store is still under way.
     disk->Release();
     writer.reset();
     EXPECT_THAT(disk->Renamed(), ElementsAre(Text(1), Text(2)));

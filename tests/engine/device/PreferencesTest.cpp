@@ -30,6 +30,11 @@ public:
         Disk::Rename(from, to);
     }
 
+    void Link(const std::string& file, const std::string& name) override {
+        Step();
+        Disk::Link(file, name);
+    }
+
 private:
     void Step() {
         if (goodSteps-- <= 0) throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
@@ -38,20 +43,31 @@ private:
     int goodSteps;
 };
 
-/// A disk with a power cut: a file that is renamed before it is synced arrives empty.
-class ForgetfulDisk : public Disk {
+/// Tells each step, with the names in the data folder.
+class RecordingDisk : public Disk {
 public:
-    explicit ForgetfulDisk(std::string& lastSynced) : lastSynced(lastSynced) {}
+    RecordingDisk(const std::string& folder, std::vector<std::string>& steps) : folder(folder), steps(steps) {}
 
-    void Sync(const std::string& path) override { lastSynced = path; }
+    void Write(const std::string& file, std::string_view bytes) override {
+        steps.push_back("write " + Name(file));
+        Disk::Write(file, bytes);
+    }
+
+    void Sync(const std::string& path) override {
+        steps.push_back("sync " + Name(path));
+        Disk::Sync(path);
+    }
 
     void Rename(const std::string& from, const std::string& to) override {
-        if (std::exchange(lastSynced, "") != from) Write(from, "");
+        steps.push_back("rename " + Name(from) + " " + Name(to));
         Disk::Rename(from, to);
     }
 
 private:
-    std::string& lastSynced;
+    std::string Name(const std::string& path) const { return path == folder ? "." : path.substr(folder.size() + 1); }
+
+    const std::string folder;
+    std::vector<std::string>& steps;
 };
 
 class PreferencesTest : public EngineTest {
@@ -99,18 +115,32 @@ TEST_F(PreferencesTest, WhicheverStepOfASaveFailsTheNextStartHasTheOldProgressOr
             store.Load();
             isStored = store.Store(Level(3));
         }
-        EXPECT_THAT(PreferenceFile(data).Load(), AnyOf(Level(isStored ? 3 : 2), Level(3))) << "step " << goodSteps;
+        PreferenceFile next(data);
+        EXPECT_THAT(next.Load(), AnyOf(Level(isStored ? 3 : 2), Level(3))) << "step " << goodSteps;
+        EXPECT_THAT(next.Earlier(), AnyOf(Level(isStored ? 2 : 1), Level(2))) << "step " << goodSteps;
         EXPECT_EQ(TimesLogged("could not be saved: No space left"), isStored ? 0 : 1);
         EXPECT_EQ(TimesLogged("restored"), 0);
+        EXPECT_EQ(TimesLogged("damaged"), 0);
     }
     EXPECT_GT(goodSteps, 4);
 }
 
-TEST_F(PreferencesTest, ASaveIsSyncedBeforeItsRenameAndItsFolderAfter) {
-    std::string lastSynced;
-    PreferenceFile(data, std::make_unique<ForgetfulDisk>(lastSynced)).Store(Level(2));
-    EXPECT_EQ(lastSynced, data);
-    EXPECT_EQ(PreferenceFile(data).Load(), Level(2));
+TEST_F(PreferencesTest, AStoreSyncsTheNewFileAndThenTheFolderAndKeepsTheFileItReplacesAsThePreviousCopy) {
+    std::vector<std::string> steps;
+    {
+        PreferenceFile store(data, std::make_unique<RecordingDisk>(data, steps));
+        store.Store(Level(1));
+        steps.clear();
+        store.Store(Level(2));
+    }
+    const auto at = [&](const std::string& step) { return std::ranges::find(steps, step) - steps.begin(); };
+    EXPECT_EQ(std::ranges::count_if(steps, [](const auto& step) { return step.starts_with("sync"); }), 2);
+    EXPECT_LT(at("sync preferences.json.new"), at("rename preferences.json.new preferences.json"));
+    EXPECT_EQ(steps.back(), "sync .");
+
+    PreferenceFile store(data);
+    EXPECT_EQ(store.Load(), Level(2));
+    EXPECT_EQ(store.Earlier(), Level(1));
 }
 
 TEST_F(PreferencesTest, AFailedWriteIsMadeUpForByTheNextFlush) {
@@ -149,14 +179,29 @@ TEST_F(PreferencesTest, ADamagedFileThatCannotBeMovedIsNotOverwritten) {
     EXPECT_EQ(ReadFile(file), "{broken");
 }
 
+TEST_F(PreferencesTest, AFolderInThePlaceOfEitherCopyIsSetAsideAsADamagedFile) {
+    for (const auto& [inTheWay, kept] : {std::pair{file, 1}, {file + ".previous", 2}}) {
+        StartWithLevels(1, 2);
+        std::filesystem::remove(inTheWay);
+        std::filesystem::create_directories(inTheWay + "/inside");
+        {
+            PreferenceFile store(data);
+            EXPECT_EQ(store.Load(), Level(kept)) << inTheWay;
+            EXPECT_TRUE(store.Store(Level(3))) << inTheWay;
+        }
+        EXPECT_TRUE(std::filesystem::is_directory(file + ".damaged-1/inside")) << inTheWay;
+        PreferenceFile store(data);
+        EXPECT_EQ(store.Load(), Level(3)) << inTheWay;
+        EXPECT_EQ(store.Earlier(), Level(kept)) << inTheWay;
+    }
+}
+
 TEST_F(PreferencesTest, AFolderThatIsTakenOrUnusableIsRefused) {
     const auto refusal = [](const char* why) { return testing::ThrowsMessage<std::runtime_error>(HasSubstr(why)); };
     {
         const PreferenceFile firstGame(data);
         EXPECT_THAT([this] { Preferences::Open(data); }, refusal("another game is already using"));
     }
-    std::filesystem::create_directory(file);
-    EXPECT_THAT([this] { Preferences::Open(data); }, refusal("cannot read"));
     ASSERT_TRUE(WriteFile(folder + "/plain", ""));
     EXPECT_THAT([this] { Preferences::Open(folder + "/plain"); }, refusal("cannot make the data folder"));
 }
