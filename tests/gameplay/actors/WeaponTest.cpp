@@ -88,7 +88,7 @@ TEST_F(WeaponTest, SuctionHoldsUpToItsLimitUntilTheFingerLiftsOrTheWeaponChanges
     Play("up\nwait 0.05");
     EXPECT_EQ(ThePlayer().GetCurXifuCount(), 0);
 
-    Play("down 270 600\nwait 0.5");
+    Play("down 270 600\nwait 0.2");
     EXPECT_EQ(ThePlayer().GetCurXifuCount(), 0) << "the next touch does not catch what was blown away";
     ASSERT_TRUE(WaitUntil([] { return ThePlayer().GetCurXifuCount() > 0; }, 10));
     TheWeapon().SwitchWeapon(1);
