@@ -33,14 +33,17 @@ std::optional<Touch> TouchOf(const PlacedShape& body, const Solid& other) {
                           : FindTouch(body, other.placed, Contacts::Reach);
 }
 
-/// Walls and moving solids push bodies level, as bodies are upright. A face that leans a little, as a weapon's does
-/// while it swings, would otherwise squeeze a body that it presses against a door up and out over it. Only a face flat
-/// enough to stand on holds a body up, and nothing holds one down: a solid that passes low over a body, or leans over
-/// it, would press it into the ground. So an underside pushes a body out from under the solid's middle.
+/// Walls, moving solids and other bodies push a body level, as bodies are upright. A face that leans a little, as a
+/// weapon's does while it swings, would otherwise squeeze a body that it presses against a door up and out over it.
+/// Only a solid's face that is flat enough to stand on holds a body up, and nothing holds one down: a solid that passes
+/// low over a body, or leans over it, would press it into the ground. Nor does a body stand on another: one that came
+/// to rest on an enemy's head would be carried about by it, above the reach of everything that sweeps the floor.
+/// So where one lies over or under the other, the push is out from under the other's middle.
 std::optional<Touch> PushOf(const PlacedShape& body, const Solid& obstacle) {
     std::optional<Touch> touch = TouchOf(body, obstacle);
-    if (!touch || obstacle.role != Fixed || obstacle.isGround || touch->normal.y >= SteepestGround) return touch;
-    const Vec3 away = touch->normal.y > -SteepestGround ? touch->normal : body.position - obstacle.placed.position;
+    if (!touch || obstacle.isGround || (obstacle.role == Fixed && touch->normal.y >= SteepestGround)) return touch;
+    const bool isOverOrUnder = std::abs(touch->normal.y) >= SteepestGround;
+    const Vec3 away = isOverOrUnder ? body.position - obstacle.placed.position : touch->normal;
     touch->normal = Flat(away) == Zero ? Right : Normalized(Flat(away));
     return touch;
 }

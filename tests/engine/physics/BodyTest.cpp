@@ -307,6 +307,21 @@ TEST_F(BodyTest, NothingTakesABodyDownIntoTheGround) {
     for (const LowestInStep* watch : watches) EXPECT_GT(watch->lowest, -0.005f);
 }
 
+/// A body that comes to rest on another's head, as the hero might on an enemy's, slides off to the floor beside it,
+/// even from dead centre, and so does an enemy on the hero's.
+TEST_F(BodyTest, NoBodyStandsOnAnother) {
+    Floor(0, 0, 10, 10);
+    for (const bool isHeroOnTop : {true, false}) {
+        Object& below = isHeroOnTop ? Capsule(Zero) : Walker(Zero);
+        Object& above = isHeroOnTop ? Walker(Up * 0.95f) : Capsule(Up * 1.15f);
+        RunSteps(50);
+        EXPECT_NEAR(above.Position().y, 0, 0.005f) << isHeroOnTop;
+        EXPECT_GT(Distance(Flat(above.Position()), Flat(below.Position())), 0.49f) << isHeroOnTop;
+        below.DestroyNow();
+        above.DestroyNow();
+    }
+}
+
 TEST_F(BodyTest, APassengerIsCarriedByAMovingThenTurningParent) {
     Object& deck = Floor(0, 0, 3, 3);
     Object& passenger = Capsule({1, 0, 0});
