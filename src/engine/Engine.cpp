@@ -44,6 +44,7 @@ void Notify(void (Component::*hook)(Args...), Args... args) {
 }
 
 void RunPhysicsStep() {
+    Physics::CatchUp();
     Steps::RunPhysicsStep();
     NavMesh::Update();
     NavAgent::SteerAll();

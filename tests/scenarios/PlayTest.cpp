@@ -234,17 +234,23 @@ TEST_F(Playing, ALostGoldLevelAWonLevelAndABoughtSkinOutliveKilledPrograms) {
 
 struct AtAFrameRate : Playing, testing::WithParamInterface<int> {};
 
-/// Walking and falling go by time. Only the glide after a release goes by frames.
-TEST_P(AtAFrameRate, AWalkCoversTheSameWayAndALevelCanBeWon) {
+/// Walking, falling and the glide after a release all go by time.
+TEST_P(AtAFrameRate, AWalkAndAGlideCoverTheSameWayAndALevelCanBeWon) {
     Game().stage.framesPerSecond = GetParam();
     Play("wait 2\ndown 270 700\nmove 270 400 0\nwait 0.5");
     const float from = PlayerPosition().z;
     Play("wait 0.5");
     const float speed = Player::Singleton()->movingSpeed;
     EXPECT_NEAR(PlayerPosition().z - from, speed / 2, speed * Clock::PhysicsStep + 0.01f);
+
+    // In each 60th of a second the glide loses a 37th of the speed that it started with, and moves half of what is
+    // left: 0.15 of that speed in all.
+    const Vec3 released = PlayerPosition();
+    Play("up\nwait 1");
+    EXPECT_NEAR(Distance(PlayerPosition(), released), 0.15f * speed, 0.001f);
     Play("bot 1");
 }
 
-INSTANTIATE_TEST_SUITE_P(, AtAFrameRate, testing::Values(30, 60, 144), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, AtAFrameRate, testing::Values(15, 30, 60, 144), testing::PrintToStringParamName());
 
 }  // namespace

@@ -80,6 +80,8 @@ bool IsGround(int layer) {
     return layer == ground;
 }
 
+void CatchUp() { PhysicsWorld::Instance().CatchUp(); }
+
 void Step() { PhysicsWorld::Instance().Step(); }
 
 }  // namespace engine::Physics

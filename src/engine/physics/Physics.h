@@ -39,6 +39,8 @@ LayerMask SceneryLayers();
 /// Whether bodies stand on the colliders of a layer: those of "Ground" have grip, and never shove.
 bool IsGround(int layer);
 
+/// The frame loop's side, at the start of a physics step: bodies catch up with what carried them since the last one.
+void CatchUp();
 /// The frame loop's side: simulates one physics step, then reports its contacts.
 void Step();
 

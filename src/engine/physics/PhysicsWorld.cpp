@@ -15,6 +15,8 @@ constexpr float LongestMove = 3;
 constexpr float WalkPiece = 0.15f;
 constexpr float SweepPiece = 0.2f;
 constexpr float RoundingNoise = 1e-3f;
+/// The least upward part of the normal of a face that lies level.
+constexpr float LevelFace = 0.99f;
 
 Solid& SolidOf(const btBroadphaseProxy* proxy) { return *static_cast<Solid*>(proxy->m_clientObject); }
 
@@ -31,13 +33,18 @@ std::optional<Touch> TouchOf(const PlacedShape& body, const Solid& other) {
                           : FindTouch(body, other.placed, Contacts::Reach);
 }
 
-/// Walls and moving solids push bodies level, as bodies are upright. A face that leans a little, as a weapon's does
-/// while it swings, would otherwise squeeze a body that it presses against a door up and out over it. Only a face flat
-/// enough to stand on, from above or from below, holds a body up or down.
+/// Walls, moving solids and other bodies push a body level, as bodies are upright. A face that leans a little, as a
+/// weapon's does while it swings, would otherwise squeeze a body that it presses against a door up and out over it.
+/// Only a solid's face that is flat enough to stand on holds a body up, and nothing holds one down: a solid that passes
+/// low over a body, or leans over it, would press it into the ground. Nor does a body stand on another: one that came
+/// to rest on an enemy's head would be carried about by it, above the reach of everything that sweeps the floor.
+/// So where one lies over or under the other, the push is out from under the other's middle.
 std::optional<Touch> PushOf(const PlacedShape& body, const Solid& obstacle) {
     std::optional<Touch> touch = TouchOf(body, obstacle);
-    if (!touch || obstacle.role != Fixed || obstacle.isGround) return touch;
-    if (std::abs(touch->normal.y) < SteepestGround) touch->normal = Normalized(Flat(touch->normal));
+    if (!touch || obstacle.isGround || (obstacle.role == Fixed && touch->normal.y >= SteepestGround)) return touch;
+    const bool isOverOrUnder = std::abs(touch->normal.y) >= SteepestGround;
+    const Vec3 away = isOverOrUnder ? body.position - obstacle.placed.position : touch->normal;
+    touch->normal = Flat(away) == Zero ? Right : Normalized(Flat(away));
     return touch;
 }
 
@@ -100,12 +107,20 @@ void PhysicsWorld::Add(RigidBody& body) {
 
 void PhysicsWorld::Remove(RigidBody& body) { std::erase(bodies, &body); }
 
+void PhysicsWorld::CatchUp() {
+    for (Solid* solid : solids) {
+        if (solid->role != Dynamic || solid->DueRole() != Dynamic) continue;
+        solid->Follow();
+        StopOnGround(*solid);
+    }
+}
+
 void PhysicsWorld::Step() {
     for (RigidBody* body : bodies) body->MakePendingMove();
     for (Solid* solid : solids) Place(*solid);
     bool isAnyStopped = false;
     for (Solid* solid : solids)
-        if (solid->role == Dynamic) isAnyStopped |= StopAtWalls(*solid, RoundingNoise);
+        if (solid->role == Dynamic) isAnyStopped |= StopAtWalls(*solid, RoundingNoise) | StopOnGround(*solid);
     if (isAnyStopped)  // What a body carries has stopped with it.
         for (Solid* solid : solids) Place(*solid);
     FindContacts();
@@ -119,6 +134,7 @@ void PhysicsWorld::Step() {
         if (solid->role != Dynamic) continue;
         solid->Follow();
         StopAtWalls(*solid, WalkPiece);  // So fast a body may have come from beyond a contact's reach.
+        StopOnGround(*solid);
         solid->atLastStep = solid->placed;
     }
     contacts.Report();
@@ -191,6 +207,32 @@ bool PhysicsWorld::StopAtWalls(Solid& solid, float shortestWay) {
 
     SceneObject& object = solid.collider.Object();
     object.SetPosition(object.Position() + correction);
+    solid.Follow();
+    return true;
+}
+
+/// A body that has come down into the ground since the last step, whatever took it there, goes no deeper than the
+/// ground's top: a weapon that dips with an enemy on it, for one, or a fall faster than a contact's reach in a step.
+/// Only ground that lies level under its middle holds it, so that a body slips off an edge that it overhangs.
+/// True when it stopped.
+bool PhysicsWorld::StopOnGround(Solid& solid) {
+    const float descent = solid.atLastStep.position.y - solid.placed.position.y;
+    if (descent < RoundingNoise || Distance(solid.placed.position, solid.atLastStep.position) > LongestMove)
+        return false;
+
+    ObstacleSearch search(solid, nearby);
+    broadphase.aabbTest(ToBullet(solid.bounds.low), ToBullet(solid.bounds.high), search);
+    float lift = 0;
+    for (const Solid* ground : nearby) {
+        if (!ground->isGround) continue;
+        const std::optional<Touch> footing = TouchOf(solid.placed, *ground);
+        if (footing && footing->gap < 0 && footing->normal.y > LevelFace)
+            lift = std::max(lift, std::min(-footing->gap, descent));
+    }
+    if (lift == 0) return false;
+
+    SceneObject& object = solid.collider.Object();
+    object.SetPosition(object.Position() + Up * lift);
     solid.Follow();
     return true;
 }

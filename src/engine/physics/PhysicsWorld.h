@@ -26,6 +26,9 @@ public:
 
     const std::vector<Solid*>& Solids() const { return solids; }
 
+    /// Before the step's components read where the bodies are: those that something carried down since the last step
+    /// stop on the ground that they meet.
+    void CatchUp();
     void Step();
 
 private:
@@ -34,6 +37,7 @@ private:
     void Place(Solid& solid);
     void Withdraw(Solid& solid);
     bool StopAtWalls(Solid& solid, float shortestWay);
+    bool StopOnGround(Solid& solid);
     void FindContacts();
     void FindContact(Solid& one, Solid& other);
 

@@ -1,6 +1,7 @@
 #include "gameplay/actors/Character.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/Animation.h"
 #include "engine/core/Clock.h"
@@ -13,9 +14,12 @@ using namespace engine;
 
 namespace {
 
+// A glide is measured in frames of a sixtieth of a second, whatever the frame rate: it loses `slowRate` in each.
+constexpr float GlideFrameRate = 60;
 constexpr float GlideFrames = 37;   // The longest that a glide lasts.
 constexpr float GlideShare = 0.5f;  // Of the speed, the share that a glide really moves.
 constexpr float RestingSpeed = 0.01f;
+constexpr float WholeFrameNoise = 1e-3f;
 constexpr float MissingClipLength = 0.5f;
 
 /// How fast a character turns: from `min` for a reversal to `max` for a hair's breadth.
@@ -59,14 +63,26 @@ void Character::Init() {
     curVelocitySpeed = velocitySpeed;
 }
 
+/// Wherever the frames fall, the glide is where it would be at 60 frames a second, and between two of those frames it
+/// goes at the speed of the later one.
 void Character::OnFrame() {
     if (!isSlowDown) return;
-    SetCurSpeed(curSpeed - slowRate);
-    if (curSpeed <= RestingSpeed) {
+    const float from = GlideWay(glided);
+    glided = std::min(glided + Clock::Delta() * GlideFrameRate, static_cast<float>(glideFrames));
+    if (const float whole = std::round(glided); std::abs(glided - whole) < WholeFrameNoise) glided = whole;
+    SetCurSpeed(glideSpeed - slowRate * glided);
+    if (glided == static_cast<float>(glideFrames)) {
         isSlowDown = false;
         if (anim && anim->IsPlaying(RoleAnimName::walk)) anim->Stop();
     }
-    MoveTo(Object().Position() + Object().Facing() * (GlideShare * curSpeed * Clock::Delta()));
+    MoveTo(Object().Position() + Object().Facing() * (GlideWay(glided) - from));
+}
+
+float Character::GlideWay(float frames) const {
+    const float whole = std::floor(frames);
+    const float passed = whole * glideSpeed - slowRate * whole * (whole + 1) / 2;
+    const float inNext = (frames - whole) * (glideSpeed - slowRate * (whole + 1));
+    return GlideShare * (passed + inNext) / GlideFrameRate;
 }
 
 void Character::MoveSpeed(Vec3 worldMove, float speed) {
@@ -109,6 +125,10 @@ void Character::MoveByVelocity(Vec3 worldMove) {
 void Character::SlowDown() {
     isSlowDown = curSpeed > 0;
     slowRate = std::max(Clock::PhysicsStep, curSpeed / GlideFrames);
+    glideSpeed = curSpeed;
+    glided = 0;
+    // It ends in the first frame whose speed is 0.01 or less, and that frame still moves.
+    glideFrames = std::max(1, static_cast<int>(std::ceil((curSpeed - RestingSpeed) / slowRate)));
 }
 
 int Character::LeanMove(Vec3 from, Vec3 to, float time, Delegate<bool()> cancel, Action onComplete, Ease ease) {

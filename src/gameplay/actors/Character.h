@@ -82,6 +82,12 @@ protected:
     void OnFrame() override;
 
 private:
+    /// How far a glide has come after that many sixtieths of a second.
+    float GlideWay(float frames) const;
+
     bool UseBodyMove = true;
-    float slowRate = 0.01f;  ///< Speed lost in each frame of a glide.
+    float slowRate = 0.01f;  ///< Speed lost in each sixtieth of a second of a glide.
+    float glideSpeed = 0;    ///< At its start.
+    float glided = 0;        ///< Sixtieths of a second so far.
+    int glideFrames = 0;     ///< Sixtieths of a second that it lasts.
 };

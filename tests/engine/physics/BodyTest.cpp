@@ -52,6 +52,15 @@ protected:
     std::vector<Object*> crowd;
 };
 
+/// The lowest that its object has been when a physics step began, where a body's own checks would find it.
+class LowestInStep final : public Component {
+public:
+    float lowest = 0;
+
+private:
+    void OnPhysicsStep() override { lowest = std::min(lowest, Object().Position().y); }
+};
+
 TEST_F(BodyTest, ACrushedCrowdKeepsItsHeightAndItsGround) {
     EXPECT_LT(Crush(1500), 0.01f);
     float closest = 1;
@@ -254,6 +263,62 @@ TEST_F(BodyTest, AMovingFaceLiftsABodyOnlyWhereItCouldStandOnIt) {
         EXPECT_EQ(highest > 0.1f, isLifted) << lean << "° from upright: up to " << highest;
         body.DestroyNow();
         blade.DestroyNow();
+    }
+}
+
+/// A solid that comes over a body's head, as the weapon's guard may when it is switched on, shoves the body along the
+/// floor and never into it, whether its underside is level or it leans over the body.
+TEST_F(BodyTest, NoMovingSolidPressesABodyIntoTheGround) {
+    Floor(0, 0, 10, 20);
+    for (const float lean : {0.0f, 20.0f}) {
+        Object& body = Capsule(Zero);
+        RunSteps(10);
+        Object& guard = Box("Weapon", {0, 1.3f, -0.3f}, {2, 1, 1});  // 0.1 into the head.
+        guard.SetRotation(AngleAxis(lean, Right));                   // Its face toward the body overhangs it.
+        float lowest = 0;
+        for (int step = 0; step < 60; ++step, RunSteps(1)) {
+            guard.SetPosition(guard.Position() + Forward * 7.0f * Step);
+            lowest = std::min(lowest, body.Position().y);
+        }
+        EXPECT_GT(lowest, -0.005f) << lean << "°";
+        EXPECT_GT(body.Position().z, guard.Position().z + 0.5f) << lean << "°";
+        body.DestroyNow();
+        guard.DestroyNow();
+    }
+}
+
+/// Whatever takes a body down onto the ground sets it on the floor and no deeper, and it is there by the time the
+/// body's own checks look: a weapon that dips with an enemy hanging on it, or a fall faster than a contact's reach in a
+/// step.
+TEST_F(BodyTest, NothingTakesABodyDownIntoTheGround) {
+    Floor(0, 0, 4, 4);
+    Object& holder = Make(R"({"name": "holder"})");
+    Object& carried = Capsule({-1, 0, 0});
+    carried.SetParent(&holder);
+    Object& falling = Capsule({1, 0.05f, 0});
+    const std::array watches{&carried.Add<LowestInStep>(), &falling.Add<LowestInStep>()};
+    RunSteps(1);
+    Body(falling).SetVelocity(Down * 5.2f);
+    for (int step = 0; step < 10; ++step, RunSteps(1)) holder.SetPosition(holder.Position() + Down * 0.06f);
+    for (const Object* body : {&carried, &falling}) {
+        EXPECT_NEAR(body->Position().y, 0, 0.005f) << body->Position().x;
+        EXPECT_EQ(Heard(*body).groundsLost, 0) << body->Position().x;
+    }
+    for (const LowestInStep* watch : watches) EXPECT_GT(watch->lowest, -0.005f);
+}
+
+/// A body that comes to rest on another's head, as the hero might on an enemy's, slides off to the floor beside it,
+/// even from dead centre, and so does an enemy on the hero's.
+TEST_F(BodyTest, NoBodyStandsOnAnother) {
+    Floor(0, 0, 10, 10);
+    for (const bool isHeroOnTop : {true, false}) {
+        Object& below = isHeroOnTop ? Capsule(Zero) : Walker(Zero);
+        Object& above = isHeroOnTop ? Walker(Up * 0.95f) : Capsule(Up * 1.15f);
+        RunSteps(50);
+        EXPECT_NEAR(above.Position().y, 0, 0.005f) << isHeroOnTop;
+        EXPECT_GT(Distance(Flat(above.Position()), Flat(below.Position())), 0.49f) << isHeroOnTop;
+        below.DestroyNow();
+        above.DestroyNow();
     }
 }
 

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "engine/Engine.h"
 #include "engine/animation/Animation.h"
 #include "engine/core/Clock.h"
 #include "framework/tuning/DebugTool.h"
@@ -65,17 +66,38 @@ TEST_F(CharacterTest, GlidesToAStopUnlessItIsMovedAgain) {
     EXPECT_THAT(object.Position(), IsAt(0, 0, 4 * Clock::PhysicsStep));
     EXPECT_FLOAT_EQ(character.moveState->speed, 2);
 
+    // At 60 frames a second it loses a 37th of its speed in each frame, and moves half of what is left.
     character.SlowDown();
-    RunFrames(38);
+    RunFrames(36);
+    EXPECT_TRUE(character.isSlowDown);
+    RunFrames(1);
     EXPECT_FALSE(character.isSlowDown);
     EXPECT_FALSE(character.anim->IsPlaying());
-    EXPECT_THAT(object.Position(), IsAt(0, 0, 0.68f, 0.02f));
+    EXPECT_THAT(object.Position(), IsAt(0, 0, 0.08f + 0.6f, 1e-4f));
 
     character.SetCurSpeed(4);
     character.SlowDown();
     character.Move(Right, 0);
     RunFrames(10);
-    EXPECT_THAT(object.Position(), IsAt(0, 0, 0.68f, 0.02f));
+    EXPECT_THAT(object.Position(), IsAt(0, 0, 0.68f, 1e-4f));
+}
+
+/// Wherever the frames fall, a glide is where it would be at 60 frames a second.
+TEST_F(CharacterTest, AGlideCoversTheSameWayInTheSameTimeAtAnyFrameRate) {
+    character.SetUseBodyMove(false);
+    for (const int framesPerSecond : {15, 30, 60, 144}) {
+        SCOPED_TRACE(testing::Message() << framesPerSecond << " frames a second");
+        object.SetPosition(Zero);
+        character.SetCurSpeed(4);
+        character.SlowDown();
+        for (int frame = 0; frame < framesPerSecond / 3; ++frame) Engine::RunFrame(1.0 / framesPerSecond);
+        // Twenty frames at 60, each of which has lost a 37th of the speed more than the last.
+        EXPECT_THAT(object.Position(), IsAt(0, 0, 0.5f * (20 * 4 - 4 / 37.0f * 20 * 21 / 2) / 60, 1e-4f));
+        EXPECT_NEAR(character.curSpeed, 4 - 4 / 37.0f * 20, 1e-4f);
+        for (int frame = 0; frame < framesPerSecond; ++frame) Engine::RunFrame(1.0 / framesPerSecond);
+        EXPECT_FALSE(character.isSlowDown);
+        EXPECT_THAT(object.Position(), IsAt(0, 0, 0.6f, 1e-4f));
+    }
 }
 
 TEST_F(CharacterTest, EndsAClipOneFadeEarly) {

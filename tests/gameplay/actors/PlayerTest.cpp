@@ -112,6 +112,16 @@ TEST_F(PlayerTest, AnEnemyFromBehindKnocksThePlayerBackOnceASecondAtMost) {
     EXPECT_EQ(ThePlayer().state, hitback);
 }
 
+/// One that stood on an enemy's head would be out of reach of every swing, and the enemy would carry it about.
+TEST_F(PlayerTest, ThePlayerCannotStandOnAnEnemy) {
+    Enter({.crowd = R"({"name": "plain", "pos": [0, 0, 18]})"});
+    Enemy& enemy = *crowd.at(0);
+    PutPlayer(enemy.Object().Position() + Up * 0.95f);
+    RunSeconds(1);
+    EXPECT_NEAR(PlaceOf(ThePlayer()).y, 0, 0.005f);
+    EXPECT_GT(Distance(Flat(ThePlayer().Object().Position()), Flat(enemy.Object().Position())), 0.49f);
+}
+
 TEST_F(PlayerTest, TheEndOfAHitBackDoesNotReviveAPlayerWhoFellOnAGoldLevel) {
     StartAtLevel(5);
     Play("wait 2\ndown 270 600\nup\nwait 0.5");

@@ -88,9 +88,12 @@ TEST_F(WeaponTest, SuctionHoldsUpToItsLimitUntilTheFingerLiftsOrTheWeaponChanges
     Play("up\nwait 0.05");
     EXPECT_EQ(ThePlayer().GetCurXifuCount(), 0);
 
-    Play("down 270 600\nwait 0.5");
+    Play("down 270 600\nwait 0.2");
     EXPECT_EQ(ThePlayer().GetCurXifuCount(), 0) << "the next touch does not catch what was blown away";
     ASSERT_TRUE(WaitUntil([] { return ThePlayer().GetCurXifuCount() > 0; }, 10));
+    RunSeconds(0.5);
+    EXPECT_GT(ThePlayer().GetCurXifuCount(), 0)
+        << "the weapon that dips as its clip ends sets them on the floor, not in it";
     TheWeapon().SwitchWeapon(1);
     RunSeconds(0.1);
     EXPECT_TRUE(std::ranges::all_of(crowd, [](Enemy* enemy) { return enemy && !enemy->isInXifu; }));
