@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "data/tables/ColumnReader.h"
@@ -16,10 +18,22 @@ public:
     /// Replaces the rows. False when one failed: that is logged, and the rows before it stay.
     bool loadDataFromBin(DataInputStream& dis, int rowCount);
 
+    /// For the player: nothing when the last load read every row, else what went wrong, naming the resource and the
+    /// table. Also when the table was never loaded.
+    std::optional<std::string> Damage() const;
+
+    /// The resource that holds the tables.
+    static constexpr std::string_view Resource = "Data/data";
+
     const TableKey key;
+    bool isLoad = false;  ///< A load has begun.
 
 protected:
     [[noreturn]] void FailOnSameKey(int id) const;
+
+private:
+    std::string damage;  ///< Of the last load.
+    int rowsBefore = 0;  ///< The rows before the damage.
 
 private:
     virtual void Clear() = 0;
