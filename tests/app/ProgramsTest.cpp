@@ -40,6 +40,7 @@ TEST_F(Programs, ABadOptionGetsOneClearLine) {
         {"--set DebugTool.IsDebug=maybe", "expected true or false"},
         {"--set DebugTool.weaponId=1.5", "weaponId=1.5: expected a whole number\n"},
         {"--set DebugTool.weaponId=3000000000", "=3000000000: expected a whole number from -2147483648 to 2147483647"},
+        {"--set DebugTool.turnAccelerate=-3000000000", "expected a whole number from -2147483648 to 2147483647, or"},
         {"--resources nowhere", "there are no resources in nowhere"},
         {"--resources .", "is missing"},
         {"--data-dir /dev/null/x", "/dev/null/x"},

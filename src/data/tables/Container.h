@@ -32,12 +32,11 @@ protected:
     [[noreturn]] void FailOnSameKey(int id) const;
 
 private:
-    std::string damage;  ///< Of the last load.
-    int rowsBefore = 0;  ///< The rows before the damage.
-
-private:
     virtual void Clear() = 0;
     virtual void LoadRow(DataInputStream& dis) = 0;
+
+    std::string damage;  ///< Of the last load; empty when it read every row.
+    int rowsBefore = 0;  ///< The rows before the damage.
 };
 
 /// One config table. Rows are never freed: a reload puts new rows in place of the old ones and keeps those, so a

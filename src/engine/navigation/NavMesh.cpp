@@ -38,8 +38,8 @@ struct State {
     dtNavMesh mesh;
     dtNavMeshQuery query;
     dtQueryFilter filter;
-    std::vector<TileIndex> waiting;  ///< In the order asked for.
-    std::set<std::pair<int, int>> isWaiting;
+    std::vector<TileIndex> waiting;               ///< In the order asked for.
+    std::set<std::pair<int, int>> waitingLookup;  ///< The same, to be found at once.
     int version = 0;
 };
 
@@ -57,7 +57,7 @@ TileIndex TileAt(Vec3 point) {
 
 void BuildIfWaiting(TileIndex index) {
     State& state = Immortal<State>();
-    if (state.isWaiting.erase({index.x, index.y}) == 0) return;
+    if (state.waitingLookup.erase({index.x, index.y}) == 0) return;
     std::erase(state.waiting, index);
     ++state.version;
     state.mesh.removeTile(state.mesh.getTileRefAt(index.x, index.y, 0), nullptr, nullptr);
@@ -104,7 +104,7 @@ void Invalidate(const Bounds& region) {
     const TileIndex high = TileAt(affected.high);
     for (int z = low.y; z <= high.y; ++z)
         for (int x = low.x; x <= high.x; ++x)
-            if (state.isWaiting.emplace(x, z).second) state.waiting.emplace_back(x, z);
+            if (state.waitingLookup.emplace(x, z).second) state.waiting.emplace_back(x, z);
 }
 
 void Update() {
