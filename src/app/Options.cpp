@@ -1,6 +1,7 @@
 #include "app/Options.h"
 
 #include <CLI/CLI.hpp>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -27,7 +28,9 @@ std::optional<int> Options::Parse(int argc, char** argv, const std::string& desc
     };
     const auto readSeed = [this](const std::string& text) {
         seed = ParseNumber<std::uint64_t>(text);
-        if (!seed) throw CLI::ValidationError("--seed", "expected a whole number, 0 or more");
+        if (!seed)
+            throw CLI::ValidationError("--seed", fmt::format("expected a whole number from 0 to {}",
+                                                             std::numeric_limits<std::uint64_t>::max()));
     };
 
     CLI::App app(description);

@@ -69,6 +69,7 @@ void RunGame() {
 void Start(const std::string& resourceFolder) {
     Resources::Open(resourceFolder);
     Renderer::SetOverlay(&ui::Stage::Draw);
+    SetRefHolderTeller(&ComponentTypes::HolderOf);
     ComponentTypes::Register<BlobShadow, Camera, MeshRenderer, ParticleSystem, SkinnedMeshRenderer>();
     ComponentTypes::Register<BoxCollider, CapsuleCollider, MeshCollider, RigidBody, NavAgent, NavSurface>();
     ComponentTypes::Register<Animation, Animator, AudioSource>();

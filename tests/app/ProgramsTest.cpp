@@ -33,10 +33,14 @@ TEST_F(Programs, ABadOptionGetsOneClearLine) {
         {"--size 540", "--size"},
         {"--size 0x9999999999", "--size"},
         {"--seed -1", "--seed"},
+        {"--seed 18446744073709551616", "--seed: expected a whole number from 0 to 18446744073709551615"},
         {"--set IsDebug", "expected Component.field=VALUE"},
         {"--set Nothing.x=1", "no component \"Nothing\""},
         {"--set DebugTool.x=1", "--set DebugTool.x=1: unknown field \"x\""},
         {"--set DebugTool.IsDebug=maybe", "expected true or false"},
+        {"--set DebugTool.weaponId=1.5", "weaponId=1.5: expected a whole number\n"},
+        {"--set DebugTool.weaponId=3000000000", "=3000000000: expected a whole number from -2147483648 to 2147483647"},
+        {"--set DebugTool.turnAccelerate=-3000000000", "expected a whole number from -2147483648 to 2147483647, or"},
         {"--resources nowhere", "there are no resources in nowhere"},
         {"--resources .", "is missing"},
         {"--data-dir /dev/null/x", "/dev/null/x"},
@@ -45,7 +49,15 @@ TEST_F(Programs, ABadOptionGetsOneClearLine) {
         ExpectOneLine(Run("brak", arguments), message);
         ExpectOneLine(Run("playtest", arguments + " -"), message);
     }
-    ExpectOneLine(Run("playtest", "--clock noon -"), "--clock");
+    const std::pair<std::string, std::string> clocks[] = {
+        {"noon", "--clock: expected a local time from 1971-01-01T00:00:00 to 2200-12-31T23:59:59"},
+        {"2201-01-01T00:00:00", "--clock: expected a local time from 1971-01-01T00:00:00 to 2200-12-31T23:59:59"},
+        {"2030-02-30T12:00:00", "--clock: there is no local time 2030-02-30T12:00:00; expected a local time from"},
+        {"2030-04-31T12:00:00", "there is no local time 2030-04-31T12:00:00"},
+        {"2030-01-31T23:59:60", "there is no local time 2030-01-31T23:59:60"},
+    };
+    for (const auto& [clock, message] : clocks) ExpectOneLine(Run("playtest", "--clock " + clock + " -"), message);
+    EXPECT_EQ(Run("playtest", "--clock 2200-12-31T23:59:59 -", "state").exitCode, 0);
     ExpectOneLine(Run("playtest", "gone.txt"), "gone.txt");
     ExpectOneLine(Run("brak", ""), "there is no display");
     EXPECT_THAT(Run("brak", "--version").out, HasSubstr("Brak 1."));
@@ -72,6 +84,46 @@ TEST_F(Programs, ADamagedScreenEndsTheGameWithAMessageAndItsProgressSaved) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_THAT(result.err, HasSubstr("UI/Battle/Stat.json: parse error"));
     EXPECT_THAT(Run("playtest", "--data-dir save -", "state").out, HasSubstr("\"level\":2"));
+}
+
+TEST_F(Programs, ADamagedTableIsToldOnTheTerminalAndWithoutLevelsTheStartStops) {
+    std::filesystem::copy(engine::Resources::Folder(), folder + "/damaged", std::filesystem::copy_options::recursive);
+    const std::string tables = folder + "/damaged/Data/data";
+    const std::string whole = engine::ReadFile(tables).value();
+    constexpr std::size_t HeaderSize = 12;
+    const auto headerOf = [&whole](std::uint32_t id) {
+        for (std::size_t at = 0; at + HeaderSize <= whole.size();) {
+            const auto number = [&](std::size_t offset) {
+                std::uint32_t value = 0;
+                for (std::size_t i = 0; i < 4; ++i)
+                    value = value << 8 | static_cast<std::uint8_t>(whole[at + offset + i]);
+                return value;
+            };
+            if (number(0) == id) return at;
+            at += HeaderSize + number(4);
+        }
+        return whole.npos;
+    };
+    std::string withoutLevels = whole;
+    withoutLevels.replace(headerOf(0x2F31B848), 4, 4, '\0');
+    const std::string noLevels = "Data/data: the table \"level\" cannot be read, so there is no level to play";
+
+    const struct {
+        std::string bytes;
+        std::vector<std::string> told;
+        int exitCode;
+    } cases[] = {
+        {"", {"Data/data holds no table", noLevels}, 1},
+        {withoutLevels, {"Data/data: there is no table \"level\"", noLevels}, 1},
+        {whole.substr(0, whole.size() - 2), {"Data/data: the table \"zone\" is damaged (end of data in its row"}, 0},
+    };
+    for (const auto& [bytes, told, exitCode] : cases) {
+        ASSERT_TRUE(engine::WriteFile(tables, bytes));
+        const ProgramResult result = Run("playtest", "--data-dir save --resources damaged -", "state");
+        EXPECT_EQ(result.exitCode, exitCode) << result.err;
+        for (const std::string& line : told) EXPECT_THAT(result.err, HasSubstr("brak: " + line));
+        EXPECT_EQ(result.out.empty(), exitCode != 0);
+    }
 }
 
 TEST_F(Programs, ASecondGameOnTheSameDataFolderIsRefused) {

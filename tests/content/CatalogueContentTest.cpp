@@ -29,7 +29,10 @@ void ExpectNumberedFromOne(const Container<Row>& table, int atLeast) {
 }
 
 TEST_F(CatalogueContentTest, EveryTemplateAndMaterialLoads) {
-    for (const std::string& file : Resources::List("Prefab/")) {
+    std::vector<std::string> files = Resources::List("Prefab/");
+    for (const std::string& file : Resources::List("Audio/"))
+        if (file.ends_with(".json")) files.push_back(file);
+    for (const std::string& file : files) {
         const std::string path = file.substr(0, file.rfind('.'));
         try {
             const auto source = Assets::Load<Template>(path);
@@ -40,6 +43,7 @@ TEST_F(CatalogueContentTest, EveryTemplateAndMaterialLoads) {
         }
     }
     for (const std::string& file : Resources::List("Mat/")) Assets::Load<Material>(file.substr(0, file.rfind('.')));
+    EXPECT_EQ(TimesLogged("plays as silence"), 0) << "a sound is missing or cannot be read";
 }
 
 TEST_F(CatalogueContentTest, TheStartSceneIsSetForPlayers) {

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <iterator>
 #include <sstream>
+#include <tuple>
 
 #include "app/StartGame.h"
 #include "engine/core/Clock.h"
@@ -26,13 +27,23 @@ constexpr double LongestSuspension = 1e9;
 constexpr double FarthestPoint = 1e5;
 
 Clock::WallTime ParseLocalTime(const std::string& text) {
-    constexpr int firstYear = 1971, lastYear = 2200;
+    constexpr int FirstYear = 1971, LastYear = 2200;
+    const std::string expected = fmt::format(
+        "--clock: expected a local time from {}-01-01T00:00:00 to {}-12-31T23:59:59, such as 2030-01-31T23:59:00",
+        FirstYear, LastYear);
     std::tm time{.tm_isdst = -1};
     const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &time);
     const int year = time.tm_year + 1900;
-    if (!end || *end != '\0' || year < firstYear || year > lastYear)
-        throw PlaytestError("--clock: expected a local time such as 2030-01-31T23:59:00");
-    return std::chrono::system_clock::from_time_t(std::mktime(&time));
+    if (!end || *end != '\0' || year < FirstYear || year > LastYear) throw PlaytestError(expected);
+    // The reading takes any day up to the 31st and a 60th second; the conversion moves such a time on.
+    std::tm normal = time;
+    const std::time_t seconds = std::mktime(&normal);
+    const auto fields = [](const std::tm& t) {
+        return std::tie(t.tm_year, t.tm_mon, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec);
+    };
+    if (seconds == -1 || fields(normal) != fields(time))
+        throw PlaytestError(fmt::format("--clock: there is no local time {}; {}", text, expected.substr(9)));
+    return std::chrono::system_clock::from_time_t(seconds);
 }
 
 template <class Number>

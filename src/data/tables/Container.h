@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "data/tables/ColumnReader.h"
@@ -16,7 +18,15 @@ public:
     /// Replaces the rows. False when one failed: that is logged, and the rows before it stay.
     bool loadDataFromBin(DataInputStream& dis, int rowCount);
 
+    /// For the player: nothing when the last load read every row, else what went wrong, naming the resource and the
+    /// table. Also when the table was never loaded.
+    std::optional<std::string> Damage() const;
+
+    /// The resource that holds the tables.
+    static constexpr std::string_view Resource = "Data/data";
+
     const TableKey key;
+    bool isLoad = false;  ///< A load has begun.
 
 protected:
     [[noreturn]] void FailOnSameKey(int id) const;
@@ -24,6 +34,9 @@ protected:
 private:
     virtual void Clear() = 0;
     virtual void LoadRow(DataInputStream& dis) = 0;
+
+    std::string damage;  ///< Of the last load; empty when it read every row.
+    int rowsBefore = 0;  ///< The rows before the damage.
 };
 
 /// One config table. Rows are never freed: a reload puts new rows in place of the old ones and keeps those, so a

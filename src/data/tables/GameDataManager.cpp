@@ -23,3 +23,14 @@ void GameDataManager::loadAll(std::string_view bytes) {
         if (!isRead) dis.Seek(end);
     }
 }
+
+std::vector<std::string> GameDataManager::Damage() {
+    std::vector<std::string> lines;
+    bool isAnyLoaded = false;
+    ForEachContainer([&](const ContainerBase& container) {
+        isAnyLoaded |= container.isLoad;
+        if (auto damage = container.Damage()) lines.push_back(std::move(*damage));
+    });
+    if (!isAnyLoaded) return {std::string(ContainerBase::Resource) + " holds no table"};
+    return lines;
+}

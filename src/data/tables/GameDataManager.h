@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/tables/Container.h"
 #include "data/tables/beans/t_adBean.h"
@@ -28,6 +30,8 @@ public:
 
     /// Reads every table that `bytes` holds. Damage is logged and costs only the rest of the damaged table.
     void loadAll(std::string_view bytes);
+    /// For the player, one line for each table that is not whole; a single line when there is no table at all.
+    std::vector<std::string> Damage();
 
     /// Calls `visit` with each container.
     void ForEachContainer(auto visit) {

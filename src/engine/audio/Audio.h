@@ -6,6 +6,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/resources/Assets.h"
 
+namespace engine {
+
+/// A sound field. A sound that is missing or cannot be read plays as silence: that is said once, and takes down
+/// nothing else that the template or clip set holds.
+void ReadValue(const Fields&, const Json& json, Asset<AudioClip>& clip);
+
+}  // namespace engine
+
 /// The listener: mixes all sounds, without position, into one device. Until a device is open, all plays in silence.
 namespace engine::Audio {
 

@@ -1,6 +1,10 @@
 #include "engine/audio/AudioClip.h"
 
-#include "engine/core/Json.h"
+#include <set>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Immortal.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -29,6 +33,9 @@ std::string_view FindChunk(std::string_view file, std::string_view name) {
     return {};
 }
 
+/// The faults of sounds that have been told.
+struct ToldFaults : std::set<std::string> {};
+
 }  // namespace
 
 AudioClip AudioClip::FromBytes(const std::string& bytes, const std::string& file) {
@@ -46,6 +53,20 @@ AudioClip AudioClip::FromBytes(const std::string& bytes, const std::string& file
     for (std::size_t at = 0; at + 1 < data.size(); at += 2)
         clip.samples.push_back(static_cast<std::int16_t>(LittleEndian(data, at, 2)));
     return clip;
+}
+
+void ReadValue(const Fields&, const Json& json, Asset<AudioClip>& clip) {
+    const std::string& path = json.Text();
+    std::string fault;
+    try {
+        clip = Assets::Load<AudioClip>(path);
+        if (!clip) fault = json.Place() + ": there is no sound \"" + path + "\"";
+    } catch (const ContentError& error) {
+        fault = error.what();
+    }
+    if (fault.empty()) return;
+    clip = nullptr;
+    if (Immortal<ToldFaults>().insert(fault).second) Log::Problem("{}; it plays as silence", fault);
 }
 
 }  // namespace engine

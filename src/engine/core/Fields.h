@@ -1,6 +1,9 @@
 #pragma once
 
+#include <fmt/core.h>
+
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <span>
@@ -56,9 +59,17 @@ public:
     Fields& NumberText(std::string_view name, std::string& text) {
         if (const Json* member = Take(name)) {
             Read(*member, text);
-            if (!text.empty() && !ParseNumber<Number>(text))
+            if (!text.empty() && !ParseNumber<Number>(text)) {
+                if constexpr (std::is_integral_v<Number>) {
+                    using Limits = std::numeric_limits<Number>;
+                    const auto wide = ParseNumber<double>(text);
+                    if (wide && (*wide < Limits::min() || *wide > Limits::max()))
+                        member->Fail(fmt::format("expected a whole number from {} to {}, or nothing", Limits::min(),
+                                                 Limits::max()));
+                }
                 member->Fail(std::is_integral_v<Number> ? "expected a whole number or nothing"
                                                         : "expected a number or nothing");
+            }
         }
         return *this;
     }

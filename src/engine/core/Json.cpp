@@ -99,8 +99,10 @@ std::any& Json::Built() const { return node->built; }
 
 int Json::Int() const {
     const double number = Number();
-    if (number != std::trunc(number) || std::abs(number) > std::numeric_limits<int>::max())
-        Fail("expected a whole number");
+    using Limits = std::numeric_limits<int>;
+    if (number != std::trunc(number)) Fail("expected a whole number");
+    if (number < Limits::min() || number > Limits::max())
+        Fail(fmt::format("expected a whole number from {} to {}", Limits::min(), Limits::max()));
     return static_cast<int>(number);
 }
 

@@ -26,6 +26,9 @@ inline constexpr Vec3 Down{0, -1, 0};
 inline constexpr Vec3 Forward{0, 0, 1};
 inline constexpr Quat Unturned{1, 0, 0, 0};
 inline constexpr float Pi = std::numbers::pi_v<float>;
+/// How far from the origin, in each axis, content may place anything. Farther out a float's steps grow past a
+/// hundredth, and the navigation mesh's tiles past what it can number. Pools park objects at 50000.
+inline constexpr float WorldReach = 1e5f;
 
 constexpr float Radians(float degrees) { return degrees * (Pi / 180); }
 constexpr float Degrees(float radians) { return radians * (180 / Pi); }

@@ -19,6 +19,7 @@ struct Slots {
     std::uint32_t used = 1;
     std::vector<std::uint32_t> unused;
     std::vector<std::unique_ptr<Tracked>> remains;
+    RefHolderTeller teller = nullptr;
 };
 
 }  // namespace
@@ -57,8 +58,12 @@ void FreeRemains() {
     }
 }
 
-void AbortOnEmptyRef() {
-    Log::Problem("an empty reference was followed");
+void SetRefHolderTeller(RefHolderTeller teller) { Immortal<Slots>().teller = teller; }
+
+void AbortOnEmptyRef(const void* ref) {
+    const RefHolderTeller teller = Immortal<Slots>().teller;
+    const std::string holder = teller ? teller(ref) : "";
+    Log::Problem("an empty reference was followed{}", holder.empty() ? "" : ": " + holder);
     std::abort();
 }
 

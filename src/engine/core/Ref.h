@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -45,7 +46,12 @@ void FreeAtEndOfFrame(std::unique_ptr<Tracked> remains);
 /// The frame loop's half of `FreeAtEndOfFrame`.
 void FreeRemains();
 
-[[noreturn]] void AbortOnEmptyRef();
+/// Ends the process, saying what holds the reference at `ref`.
+[[noreturn]] void AbortOnEmptyRef(const void* ref);
+/// Names what holds the reference at an address, such as "a field of Player on Actors/Player"; empty when nobody
+/// knows. The scene installs one, since the core knows nothing of components.
+using RefHolderTeller = std::string (*)(const void* ref);
+void SetRefHolderTeller(RefHolderTeller teller);
 
 /// The way to keep an object, component or UI object past the current call: it reads as empty once that is destroyed.
 template <class T>
@@ -64,7 +70,7 @@ public:
     T& operator*() const { return *operator->(); }
     T* operator->() const {
         T* alive = Get();
-        if (!alive) AbortOnEmptyRef();
+        if (!alive) AbortOnEmptyRef(this);
         return alive;
     }
 

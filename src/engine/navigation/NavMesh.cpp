@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
+#include <set>
 #include <vector>
 
 #include "engine/core/Immortal.h"
@@ -37,7 +38,8 @@ struct State {
     dtNavMesh mesh;
     dtNavMeshQuery query;
     dtQueryFilter filter;
-    std::vector<TileIndex> waiting;
+    std::vector<TileIndex> waiting;               ///< In the order asked for.
+    std::set<std::pair<int, int>> waitingLookup;  ///< The same, to be found at once.
     int version = 0;
 };
 
@@ -47,11 +49,16 @@ struct Spot {
     Vec3 point = Zero;
 };
 
-TileIndex TileAt(Vec3 point) { return glm::floor(Vec2{point.x, point.z} / NavTile::Size); }
+/// Clamped to what a tile's index can hold: the mesh has no tiles that far out, so nothing is lost.
+TileIndex TileAt(Vec3 point) {
+    constexpr float FarthestTile = 1e6f;
+    return glm::clamp(glm::floor(Vec2{point.x, point.z} / NavTile::Size), -FarthestTile, FarthestTile);
+}
 
 void BuildIfWaiting(TileIndex index) {
     State& state = Immortal<State>();
-    if (std::erase(state.waiting, index) == 0) return;
+    if (state.waitingLookup.erase({index.x, index.y}) == 0) return;
+    std::erase(state.waiting, index);
     ++state.version;
     state.mesh.removeTile(state.mesh.getTileRefAt(index.x, index.y, 0), nullptr, nullptr);
 
@@ -91,13 +98,13 @@ bool IsInPlainSight(const Spot& from, const Spot& to) {
 
 void Invalidate(const Bounds& region) {
     if (region.IsEmpty()) return;
-    std::vector<TileIndex>& waiting = Immortal<State>().waiting;
+    State& state = Immortal<State>();
     const Bounds affected = region.Grown(StandingReach.x);
     const TileIndex low = TileAt(affected.low);
     const TileIndex high = TileAt(affected.high);
     for (int z = low.y; z <= high.y; ++z)
         for (int x = low.x; x <= high.x; ++x)
-            if (std::ranges::find(waiting, TileIndex{x, z}) == waiting.end()) waiting.emplace_back(x, z);
+            if (state.waitingLookup.emplace(x, z).second) state.waiting.emplace_back(x, z);
 }
 
 void Update() {

@@ -6,13 +6,21 @@
 
 namespace engine {
 
+namespace {
+
+void Invalidate(const std::vector<Bounds>& regions) {
+    for (const Bounds& region : regions) NavMesh::Invalidate(region);
+}
+
+}  // namespace
+
 void NavSurface::Build() {
     isBuilt = true;
-    NavMesh::Invalidate(std::exchange(covered, {}));
+    Invalidate(std::exchange(covered, {}));
     if (!IsLive()) return;
     for (Collider* collider : Object().GetAllInChildren<Collider>())
-        if (Physics::IsGround(collider->Object().layer)) covered = covered.With(collider->WorldBounds());
-    NavMesh::Invalidate(covered);
+        if (Physics::IsGround(collider->Object().layer)) covered.push_back(collider->WorldBounds());
+    Invalidate(covered);
 }
 
 // An object from a pool is switched on first, and put in its place afterwards.
@@ -22,6 +30,6 @@ void NavSurface::OnPhysicsStep() {
     if (std::exchange(awaitsPlacing, false)) Build();
 }
 
-void NavSurface::OnDisable() { NavMesh::Invalidate(std::exchange(covered, {})); }
+void NavSurface::OnDisable() { Invalidate(std::exchange(covered, {})); }
 
 }  // namespace engine

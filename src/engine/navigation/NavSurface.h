@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/physics/Bounds.h"
 #include "engine/scene/Component.h"
 
@@ -18,7 +20,8 @@ private:
     void OnPhysicsStep() override;
     void OnDisable() override;
 
-    Bounds covered;
+    /// Each ground collider's, so that ground far apart costs only the tiles that it lies on.
+    std::vector<Bounds> covered;
     bool isBuilt = false;
     bool awaitsPlacing = false;
 };

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/Text.h"
 #include "engine/resources/Assets.h"
 
 namespace engine {
 namespace {
 
 using Kind = Json::Kind;
-
-constexpr int MaxIncludeDepth = 16;
 
 /// A template file as it was written. Kept as an asset so that all who include it share its meshes and clips.
 struct IncludedFile {
@@ -94,24 +93,44 @@ Json Merged(const Json& base, const Json& over) {
     return result;
 }
 
-Json Resolve(Json object, int depth) {
+/// The template of a file's root: its path without ".json".
+std::string TemplateOf(const Json& root) {
+    std::string file = root.Place().substr(0, root.Place().find(": "));
+    if (file.ends_with(".json")) file.resize(file.size() - 5);
+    return file;
+}
+
+/// `chain` names the templates being written out, each included by the one before.
+Json Resolve(Json object, std::vector<std::string>& chain) {
     if (const Json* children = object.Find("children")) {
         auto resolved = children->Items();
-        for (Json& child : resolved) child = Resolve(child, depth);
+        for (Json& child : resolved) child = Resolve(child, chain);
         object = object.With("children", Json::MakeList(std::move(resolved), children->Place()));
     }
     const Json* include = object.Find("include");
     if (!include) return object;
-    if (depth >= MaxIncludeDepth) include->Fail("a template includes itself");
 
-    const auto file = Assets::Load<IncludedFile>(include->Text());
-    if (!file) include->Fail("there is no template \"" + include->Text() + "\"");
-    const Json base = Resolve(ApplyParams(file->json, object.Find("with")), depth + 1);
+    const std::string& name = include->Text();
+    const auto isName = [folded = FoldCase(name)](const std::string& other) { return FoldCase(other) == folded; };
+    if (const auto again = std::ranges::find_if(chain, isName); again != chain.end()) {
+        if (again + 1 == chain.end()) include->Fail("a template includes itself");
+        std::string cycle;
+        for (auto link = again; link != chain.end(); ++link) cycle += *link + " includes ";
+        include->Fail("an include cycle: " + cycle + name);
+    }
+    const auto file = Assets::Load<IncludedFile>(name);
+    if (!file) include->Fail("there is no template \"" + name + "\"");
+    chain.push_back(name);
+    const Json base = Resolve(ApplyParams(file->json, object.Find("with")), chain);
+    chain.pop_back();
     return Merged(base, Without(object, {"include", "with"}));
 }
 
 }  // namespace
 
-Json ResolveIncludes(const Json& object) { return Resolve(ApplyParams(object, nullptr), 0); }
+Json ResolveIncludes(const Json& object) {
+    std::vector<std::string> chain{TemplateOf(object)};
+    return Resolve(ApplyParams(object, nullptr), chain);
+}
 
 }  // namespace engine

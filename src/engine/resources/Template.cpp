@@ -21,12 +21,13 @@ Template Template::FromJson(const Json& json) {
     if (nodes.size() != 1) json.Fail("the root of a template cannot be a grid");
     Template result;
     result.root = std::move(nodes.front());
+    result.file = json.Place().substr(0, json.Place().find(": "));
     if (result.root.name.empty()) result.root.name = std::filesystem::path(json.Place()).stem();
     return result;
 }
 
 void Template::ReadNode(const Json& json, int parentLayer, std::vector<Node>& into) {
-    Node node;
+    Node node{.place = json.Place()};
     Vec3 euler = Zero;
     Grid grid;
     std::optional<Json> layer, components, children;
@@ -34,6 +35,8 @@ void Template::ReadNode(const Json& json, int parentLayer, std::vector<Node>& in
     fields("name", node.name)("tag", node.tag)("layer", layer)("active", node.isActive);
     fields("pos", node.pose.position)("rot", euler)("scale", node.pose.scale)("grid", grid);
     fields("components", components)("children", children).RejectUnknown();
+    if (glm::any(glm::greaterThan(glm::abs(node.pose.position), Vec3(WorldReach))))
+        json["pos"].Fail(fmt::format("a position lies at most {} from the origin in each axis", WorldReach));
 
     node.pose.rotation = FromEuler(euler);
     node.layer = layer ? Layers::Read(*layer) : parentLayer;
@@ -63,7 +66,35 @@ void Template::Build(const Node& node, SceneObject& object, std::vector<Unread>&
     }
 }
 
+void Template::CheckOnePerScene() const {
+    std::vector<std::pair<const Node*, const ComponentType*>> ones;
+    const auto collect = [&ones](const auto& self, const Node& node) -> void {
+        for (const Part& part : node.parts)
+            if (part.type->isOnePerScene) ones.emplace_back(&node, part.type);
+        for (const Node& child : node.children) self(self, child);
+    };
+    collect(collect, root);
+    for (auto one = ones.begin(); one != ones.end(); ++one) {
+        const auto& [node, type] = *one;
+        bool isInScene = std::any_of(ones.begin(), one, [type](const auto& earlier) { return earlier.second == type; });
+        Scene::Root().FindFirst(
+            [&](const SceneObject& object) {
+                if (object.IsDoomed()) return false;
+                for (int i = 0; i < object.ComponentCount() && !isInScene; ++i)
+                    isInScene = typeid(object.ComponentAt(i)) == type->id;
+                return isInScene;
+            },
+            Inactive::Include);
+        if (!isInScene) continue;
+        // An included part names its own file, so the includer is named too.
+        const std::string part =
+            node->place.starts_with(file + ":") ? node->place : file + ": the part from " + node->place;
+        throw ContentError(part + " would be a second " + type->name + ", but a scene holds only one");
+    }
+}
+
 SceneObject& Template::Instantiate() const {
+    CheckOnePerScene();
     SceneObject& copy = Scene::Create(root.name);
     copy.SetActive(false);
     std::vector<Unread> unread;

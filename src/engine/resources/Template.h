@@ -32,6 +32,7 @@ private:
     };
 
     struct Node {
+        std::string place;  ///< Of its JSON, for messages.
         std::string name;
         std::string tag;
         int layer = 0;
@@ -47,8 +48,11 @@ private:
 
     static void ReadNode(const Json& json, int parentLayer, std::vector<Node>& into);
     static void Build(const Node& node, SceneObject& object, std::vector<Unread>& unread);
+    /// Throws when this copy would give the scene a second component of a kind that it holds once.
+    void CheckOnePerScene() const;
 
     Node root;
+    std::string file;  ///< Where it was read from.
 };
 
 }  // namespace engine

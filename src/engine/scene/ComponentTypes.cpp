@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/Immortal.h"
+#include "engine/scene/Scene.h"
 
 namespace engine::ComponentTypes {
 namespace {
@@ -21,15 +22,41 @@ std::string NameOf(std::type_index id) {
     return std::string(name.substr(name.rfind(':') + 1));
 }
 
-void Register(std::type_index id, std::unique_ptr<Component> (*create)()) {
+void Register(std::type_index id, std::size_t size, std::unique_ptr<Component> (*create)(), bool isOnePerScene) {
     const std::string name = NameOf(id);
-    Immortal<Registry>().insert({name, {name, id, create}});
+    Immortal<Registry>().insert({name, {name, id, size, create, isOnePerScene}});
 }
 
 const ComponentType* Find(std::string_view name) {
     const auto& registry = Immortal<Registry>();
     const auto found = registry.find(name);
     return found == registry.end() ? nullptr : &found->second;
+}
+
+const ComponentType* Find(std::type_index id) {
+    for (const auto& [name, type] : Immortal<Registry>())
+        if (type.id == id) return &type;
+    return nullptr;
+}
+
+std::string HolderOf(const void* address) {
+    const auto* byte = static_cast<const std::byte*>(address);
+    std::string holder;
+    Scene::Root().Visit(
+        [&](SceneObject& object) {
+            for (int i = 0; i < object.ComponentCount() && holder.empty(); ++i) {
+                const Component& component = object.ComponentAt(i);
+                const ComponentType* type = Find(typeid(component));
+                const auto* start = static_cast<const std::byte*>(dynamic_cast<const void*>(&component));
+                if (!type || byte < start || byte >= start + type->size) continue;
+                std::string path = object.name;
+                for (const SceneObject* parent = object.Parent(); parent; parent = parent->Parent())
+                    path = parent->name + "/" + path;
+                holder = "a field of " + type->name + " on " + path;
+            }
+        },
+        Inactive::Include);
+    return holder;
 }
 
 }  // namespace engine::ComponentTypes

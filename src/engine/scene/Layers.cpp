@@ -10,13 +10,18 @@ namespace {
 constexpr int LayerCount = 32;
 
 struct Table {
+    static constexpr const char* File = "Settings/layers.json";
+
     std::map<std::string, int, std::less<>> numbers;
+    std::map<int, std::string> names;  ///< In the order of their numbers, for messages.
     std::array<LayerMask, LayerCount> met{};
 
     int NumberOf(const std::string& name, const Json& place) const {
         const auto found = numbers.find(name);
-        if (found == numbers.end()) place.Fail("unknown layer \"" + name + "\"");
-        return found->second;
+        if (found != numbers.end()) return found->second;
+        std::string known;
+        for (const auto& [number, other] : names) known += (known.empty() ? "" : ", ") + other;
+        place.Fail("unknown layer \"" + name + "\" (" + File + " names " + (known.empty() ? "none" : known) + ")");
     }
 
     static Table FromJson(const Json& json) {
@@ -24,6 +29,7 @@ struct Table {
         for (const auto& [name, number] : json["layers"].Members()) {
             if (number.Int() < 0 || number.Int() >= LayerCount) number.Fail("a layer is a number from 0 to 31");
             table.numbers[name] = number.Int();
+            table.names[number.Int()] = name;
         }
         for (const auto& [name, others] : json["meets"].Members()) {
             for (const Json& other : others.Items()) {
@@ -39,7 +45,8 @@ struct Table {
 
 const Table& TheTable() {
     static const Asset<Table> table = Assets::Load<Table>("Settings/layers");
-    if (!table) throw ContentError("the resource Settings/layers.json is missing from " + Resources::Folder());
+    if (!table)
+        throw ContentError(std::string("the resource ") + Table::File + " is missing from " + Resources::Folder());
     return *table;
 }
 

@@ -27,6 +27,9 @@ class Player final : public Character {
 public:
     using ObjectRef = engine::Ref<engine::SceneObject>;
 
+    /// The game follows one player; a template that would add another is refused.
+    static constexpr bool OnePerScene = true;
+
     enum class PlayerState { invalid = 0, idle = 1, work = 2, hitback = 3, dead = 6 };
     /// While a skill's motion runs, a drag plays no walk clip, nothing fires, and nothing knocks the player back.
     enum class DragMoveAnim { walk = 1, skillMotion = 2 };

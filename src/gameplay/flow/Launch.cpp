@@ -23,12 +23,6 @@ constexpr int TweenCapacity = 2000;
 constexpr int FramesPerSecond = 60;
 constexpr float UnloadIntervalSeconds = 100;
 
-void LoadTables() {
-    const auto bytes = Resources::Read("Data/data");
-    if (!bytes) Log::Problem("the resource Data/data is missing from {}", Resources::Folder());
-    GameDataManager::Instance().loadAll(bytes.value_or(""));
-}
-
 void StartAds() {
     AdSdkBase& ads = AdSdkManager::Instance();
     ads.Init();
@@ -41,6 +35,20 @@ void OpenStandingWindows() {
     windows.OpenWindow("MainWindow", UILayer::MainUI);
     windows.OpenWindow("OverWindow", UILayer::Loading);
     windows.OpenWindow("CommonWindow", UILayer::God);
+}
+
+/// Tells the player of each table that cannot be read whole, and plays on with the rest unless no level is left.
+void LoadTables() {
+    GameDataManager& tables = GameDataManager::Instance();
+    const std::string resource(ContainerBase::Resource);
+    const auto bytes = Resources::Read(resource);
+    if (!bytes)
+        throw ContentError("the resource " + resource + " is missing from " + Resources::Folder() +
+                           ", so there is no level to play");
+    tables.loadAll(*bytes);
+    for (const std::string& line : tables.Damage()) Log::Problem("{}", line);
+    if (tables.t_levelContainer.list.empty())
+        throw ContentError(resource + ": the table \"level\" cannot be read, so there is no level to play");
 }
 
 bool UnloadUnusedAssets() {

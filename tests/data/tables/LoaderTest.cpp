@@ -111,6 +111,41 @@ TEST_F(LoaderTest, ARepeatedIdEndsOnlyItsOwnTable) {
         log, ElementsAre("t_zoneContainer same key:7", testing::MatchesRegex("import data error: .*t_zoneBean.bytes")));
 }
 
+TEST_F(LoaderTest, TellsThePlayerOfEachTableThatIsNotWhole) {
+    const std::string zones = "438B9673 00000036 00000003" + Zone(1) + Zone(2) + Zone(3);
+    const struct {
+        const char* what;
+        std::string hex;
+        std::vector<std::string> told;  ///< Of the tables "zone" and "level", and of the whole.
+    } cases[] = {
+        {"nothing", "", {"Data/data holds no table"}},
+        {"whole", zones, {R"(Data/data: there is no table "level")"}},
+        {"a row cut off",
+         zones.substr(0, zones.size() - 4),
+         {R"(Data/data: there is no table "level")",
+          R"(Data/data: the table "zone" is damaged (end of data in its row 3 of 3); the game goes on with the rows)"
+          " before it"}},
+        {"the first row cut off",
+         "438B9673 00000012 00000001 00000001",
+         {R"(Data/data: there is no table "level")",
+          R"(Data/data: the table "zone" is damaged (end of data in its row 1 of 1); the game goes on without it)"}},
+        {"a repeated id",
+         "438B9673 00000024 00000002" + Zone(4) + Zone(4),
+         {R"(Data/data: there is no table "level")",
+          R"(Data/data: the table "zone" is damaged (repeated id in its row 2 of 2); the game goes on with the rows)"
+          " before it"}},
+    };
+    for (const auto& [what, hex, told] : cases) {
+        LoadAnew(Bytes(hex));
+        std::vector<std::string> lines = tables->Damage();
+        std::erase_if(lines, [](const std::string& line) {
+            return line.find("\"zone\"") == line.npos && line.find("\"level\"") == line.npos &&
+                   !line.ends_with("holds no table");
+        });
+        EXPECT_EQ(lines, told) << what;
+    }
+}
+
 TEST_F(LoaderTest, SurvivesTheShippedResourceCutAtEveryLengthAndWithBytesFlipped) {
     const std::string whole = engine::Resources::Read("Data/data").value();
     LoadAnew(whole);

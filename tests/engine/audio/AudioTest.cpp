@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
 #include "engine/animation/Animation.h"
 #include "engine/audio/Audio.h"
@@ -119,6 +121,43 @@ TEST_F(AudioTest, ACutOrForeignWavFileIsRefused) {
     constexpr int channelCountAt = 22;
     bytes[channelCountAt] = 2;
     EXPECT_THROW(AudioClip::FromBytes(bytes, "stereo.wav"), ContentError);
+}
+
+TEST_F(AudioTest, ASoundThatCannotBeReadPlaysAsSilenceAndTakesNothingElseDown) {
+    std::string mute = Resources::Read("UI/Base/button.wav").value();
+    constexpr int channelCountAt = 22;
+    mute[channelCountAt] = 0;
+    const std::pair<std::string, std::optional<std::string>> sounds[] = {
+        {"empty", ""}, {"cut", mute.substr(0, 40)}, {"mute", mute}, {"folder", std::nullopt}, {"gone", std::nullopt},
+    };
+    std::filesystem::create_directories(folder + "/resources/Test/folder.wav");
+    for (const auto& [name, bytes] : sounds)
+        if (bytes) AddResource("Test/" + name + ".wav", *bytes);
+
+    for (const auto& [name, bytes] : sounds) {
+        const std::string template_ = R"({"components": {"AudioSource": {"clip": "Test/)" + name +
+                                      R"(", "playOnEnable": true}, "Animation": {"clips": {"hit": {"sound": "Test/)" +
+                                      name + R"(", "arm.pos": [0]}}}}, "children": [{"name": "arm"}]})";
+        for (int copy = 0; copy < 2; ++copy) {
+            SceneObject* figure = nullptr;
+            ASSERT_NO_THROW(figure = &Make(template_)) << name;
+            EXPECT_FALSE(figure->Get<AudioSource>()->IsPlaying()) << name;
+            EXPECT_TRUE(figure->Get<Animation>()->CrossFade("hit", 0)) << name;
+        }
+    }
+    const char* told[] = {"Test/empty.wav: not a whole WAV file; it plays as silence",
+                          "Test/cut.wav: not a whole WAV file; it plays as silence",
+                          "Test/mute.wav: a sound has one channel of 16-bit samples, at up to 384 kHz; it plays as",
+                          "/components/AudioSource/clip: there is no sound \"Test/folder\"; it plays as silence",
+                          "/components/Animation/clips/hit/sound: there is no sound \"Test/gone\"; it plays as"};
+    for (const char* line : told) EXPECT_EQ(TimesLogged(line), 1) << line;
+
+    // The enemies' clip set sounds as they are knocked down: with that sound damaged, they are still made.
+    AddResource("Audio/hit.wav", "RIFF");
+    Assets::Forget("Audio/hit");
+    Assets::Forget("Clips/enemy");
+    EXPECT_NO_THROW(Make(R"({"include": "Prefab/Figure/plain"})"));
+    EXPECT_EQ(TimesLogged("Audio/hit.wav: not a whole WAV file; it plays as silence"), 1);
 }
 
 }  // namespace

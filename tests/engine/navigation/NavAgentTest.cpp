@@ -1,4 +1,5 @@
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavSurface.h"
 #include "support/PhysicsTest.h"
 
@@ -111,6 +112,24 @@ TEST_F(NavAgentTest, AgentsSurviveRebuildsAndFindAPlatformThatArrives) {
     RunSteps(5);
     Chase(Zero, 4);
     ExpectAllStandingNear({0, 0, 9}, 3.5f);
+}
+
+TEST_F(NavAgentTest, GroundFarApartCostsOnlyTheTilesThatItLiesOn) {
+    Object& apart = Make(R"({"components": {"NavSurface": {}}, "children": [
+        {"layer": "Ground", "pos": [0, -0.5, 0], "components": {"BoxCollider": {"size": [6, 1, 6]}}},
+        {"layer": "Ground", "pos": [99000, -0.5, 0], "components": {"BoxCollider": {"size": [6, 1, 6]}}}]})");
+    apart.Get<NavSurface>()->Build();
+    RunSteps(10);
+    const int version = NavMesh::Version();
+    RunSteps(10);
+    EXPECT_EQ(NavMesh::Version(), version) << "tiles are still being built";
+    EXPECT_TRUE(NavMesh::Contains({0, 0, 0}));
+    EXPECT_TRUE(NavMesh::Contains({99000, 0, 2}));
+
+    // Beyond any tile's number: nothing there, and nothing undefined on the way.
+    NavMesh::Invalidate({{1e30f, 0, -1e12f}, {1e30f, 1, -1e12f}});
+    RunSteps(1);
+    EXPECT_FALSE(NavMesh::Contains({-1e30f, 0, 1e12f}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 using namespace engine;
 using testing::HasSubstr;
+using testing::StrEq;
 using testing::ThrowsMessage;
 
 namespace {
@@ -17,9 +18,14 @@ struct Lamp final : Component {
     void OnCreate() override { twinPowerAtCreation = twin ? twin->power : 0; }
 };
 
+/// Of which a scene holds one.
+struct Sun final : Component {
+    static constexpr bool OnePerScene = true;
+};
+
 struct TemplateTest : EngineTest {
     TemplateTest() {
-        ComponentTypes::Register<Lamp>();
+        ComponentTypes::Register<Lamp, Sun>();
         AddResource("Test/Post.json", R"({"name": "post", "layer": "Ground", "params": {"power": 2}, "children": [
             {"name": "low", "pos": [0, 1, 0], "components": {"Lamp": {"power": "$power", "twin": "../high"}}},
             {"name": "high", "components": {"Lamp": {"power": 7, "label": "top"}}}]})");
@@ -50,6 +56,9 @@ TEST_F(TemplateTest, AGridIsCentredAndEachCopyRefersToItsOwnParts) {
 
 TEST_F(TemplateTest, AFaultNamesItsFileAndPlaceAndLeavesNothingBehind) {
     AddResource("Test/Loop.json", R"({"children": [{"include": "Test/Loop"}]})");
+    AddResource("Test/Button.json", R"({"params": {"title": "ok"}, "children": [{"include": "test/IconButton"}]})");
+    AddResource("Test/IconButton.json",
+                R"({"params": {"title": "Free"}, "include": "Test/Button", "with": {"title": "$title"}})");
     const std::pair<std::string, const char*> cases[] = {
         {"{\n\"name\": }", "test.json: parse error at line 2"},
         {R"({"children": [{"poss": 1}]})", R"(test.json: /children/0/poss: unknown field "poss")"},
@@ -63,12 +72,49 @@ TEST_F(TemplateTest, AFaultNamesItsFileAndPlaceAndLeavesNothingBehind) {
         {R"({"include": "Test/Post", "with": {"height": 1}})", R"(has no parameter "height")"},
         {R"({"include": "Test/Gone"})", R"(/include: there is no template "Test/Gone")"},
         {R"({"include": "Test/Loop"})", "Test/Loop.json: /children/0/include: a template includes itself"},
+        {R"({"include": "Test/IconButton", "with": {"title": "go"}})",
+         "Test/Button.json: /children/0/include: an include cycle: Test/IconButton includes Test/Button includes "
+         "test/IconButton"},
+        {R"({"pos": [1e8, 0, 0]})", "test.json: /pos: a position lies at most 100000 from the origin in each axis"},
+        {R"({"children": [{"pos": [0, -1e30, 0]}]})", "test.json: /children/0/pos: a position lies at most"},
+        {R"({"children": [{"components": {"Sun": {}}}, {"name": "b", "components": {"Sun": {}}}]})",
+         "test.json: /children/1 would be a second Sun, but a scene holds only one"},
         {R"({"children": [{"grid": {"count": [1e6, 1, 1]}}]})", "/children/0/grid: a grid has"},
         {std::string(500, '['), "test.json: nested too deeply"},
     };
     for (const auto& [text, message] : cases)
         EXPECT_THAT([&] { Make(text); }, ThrowsMessage<ContentError>(HasSubstr(message)));
     EXPECT_EQ(Scene::ObjectCount(), 0);
+}
+
+TEST_F(TemplateTest, ATemplateThatWouldAddASecondOfAOnePerSceneKindIsRefusedWithTheIncludersPlace) {
+    AddResource("Test/Sky.json", R"({"components": {"Sun": {}}})");
+    Make(R"({"include": "Test/Sky"})");
+    EXPECT_THAT([] { Make(R"({"children": [{"pos": [0, 0, 1]}, {"include": "Test/Sky"}]})"); },
+                ThrowsMessage<ContentError>(
+                    StrEq("test.json: the part from Test/Sky.json would be a second Sun, but a scene holds only one")));
+    EXPECT_EQ(Scene::ObjectCount(), 1);
+
+    // The game's player is such a kind: a level piece that brings one along is refused, not followed into a crash.
+    Scene::Clear();
+    RunFrames(1);
+    EXPECT_THAT(
+        [] { Make(R"({"children": [{"include": "Prefab/Player"}, {"include": "Prefab/Player"}]})"); },
+        ThrowsMessage<ContentError>(HasSubstr("test.json: the part from Prefab/Player.json would be a second")));
+}
+
+TEST_F(TemplateTest, FollowingAnEmptyReferenceNamesTheComponentAndObjectThatHoldIt) {
+    SceneObject& post = Make(R"({"include": "Test/Post"})");
+    Lamp& high = *post.Find("high")->Get<Lamp>();
+    EXPECT_DEATH(static_cast<void>(high.twin->power), "an empty reference was followed: a field of Lamp on post/high");
+    const Ref<Lamp> local;
+    EXPECT_DEATH(static_cast<void>(local->power), "an empty reference was followed\n");
+}
+
+TEST_F(TemplateTest, AnUnknownLayerNamesTheFileOfTheLayers) {
+    EXPECT_THAT([] { Make(R"({"layer": "Sky"})"); },
+                ThrowsMessage<ContentError>(HasSubstr(
+                    R"(test.json: /layer: unknown layer "Sky" (Settings/layers.json names Default, UI, Player,)")));
 }
 
 TEST_F(TemplateTest, AnOverrideReplacesOneValueOfALoadedScene) {
