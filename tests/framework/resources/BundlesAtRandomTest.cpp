@@ -5,6 +5,7 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <ranges>
 
@@ -32,9 +33,22 @@ extern "C" void SayWhereAndDie(int signal) {
     std::raise(signal);
 }
 
-/// Loads, unloads and sweeps bundled assets at random: between frames, and from inside every progress report and every
-/// completion. Models, effects and scenes of one name share a dependency bundle. After each frame it checks what every
-/// caller was told, the state of every asset, the textures of every model instance, and that nothing stays open.
+/// Calls the test from each of its start-up steps, as scene content may: the scene that makes it may be unloaded, or
+/// loaded again, while it makes its objects.
+struct StartUpCaller final : Component {
+    static inline Delegate<void(const StartUpCaller&)> startingUp;
+    std::string scene;  ///< The driven scene that holds it.
+
+    void Describe(Fields& fields) override { fields("scene", scene); }
+    void OnCreate() override { startingUp(*this); }
+    void OnEnable() override { startingUp(*this); }
+    void OnStart() override { startingUp(*this); }
+};
+
+/// Loads, unloads and sweeps bundled assets at random: between frames, from inside every progress report and every
+/// completion, and from the start-up of the objects of two scenes. Models, effects and scenes of one name share a
+/// dependency bundle. After each frame it checks what every caller was told, the state of every asset, the objects of
+/// every scene, the textures of every model instance, and that nothing stays open.
 struct BundlesAtRandom : Bundles {
     enum class Kind { Model, Effect, Texture, Mesh, Scene };
 
@@ -74,6 +88,15 @@ struct BundlesAtRandom : Bundles {
             const std::string inBundle = path.substr(path.find('/') + 1);
             if (entry.is_regular_file() && !Resources::Read(inBundle)) bundleFiles.push_back(inBundle);
         }
+        ComponentTypes::Register<StartUpCaller>();
+        StartUpCaller::startingUp = {this,
+                                     [this](const StartUpCaller& object) { ActFrom(SceneNamed(object.scene), 25); }};
+        // The first object of the yard may unload it, and the second load it again, in one call that makes them.
+        PackFile("s_yard", "scenes/Yard.json", R"({"children": [
+            {"name": "Yard", "components": {"StartUpCaller": {"scene": "yard"}}},
+            {"name": "fence", "components": {"StartUpCaller": {"scene": "yard"}}}]})");
+        PackFile("s_duo", "scenes/Duo.json",
+                 R"({"children": [{"name": "duo", "components": {"StartUpCaller": {"scene": "duo"}}}]})");
         std::signal(SIGSEGV, SayWhereAndDie);
         std::signal(SIGABRT, SayWhereAndDie);
         if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(SayWhere);
@@ -188,6 +211,11 @@ struct BundlesAtRandom : Bundles {
         ++asset.unloads;
     }
 
+    Driven& SceneNamed(const std::string& name) {
+        return *std::ranges::find_if(
+            driven, [&](const Driven& asset) { return asset.kind == Kind::Scene && asset.name == name; });
+    }
+
     Caller& Call(Driven& asset) { return callers.emplace_back(Caller{&asset, asset.unloads, step}); }
 
     void Reported(const Caller& caller) {
@@ -223,6 +251,8 @@ struct BundlesAtRandom : Bundles {
                 Fail("a caller from step " + std::to_string(caller.step) + " of " + caller.asset->Label() +
                      " is never told");
 
+        CheckSceneObjects();
+
         for (const Driven& model : driven)
             if (model.kind == Kind::Model && model.State() == AssetLoadingState::Loaded)
                 if (const auto source = MainAssetOf<Template>(&model.Asset()))
@@ -240,12 +270,38 @@ struct BundlesAtRandom : Bundles {
                 if (Resources::Read(path)) Fail("all is unloaded, and " + path + " is still open");
     }
 
+    /// A scene that stands has one copy of its objects, and one that loads or was unloaded none.
+    void CheckSceneObjects() {
+        std::map<std::string, int> copies;  // By scene and object.
+        Scene::Root().Visit(
+            [&copies](SceneObject& object) {
+                if (const auto* caller = object.Get<StartUpCaller>()) ++copies[caller->scene + "/" + object.name];
+            },
+            Inactive::Include);
+        for (const auto& [name, objects] : objectsThatStartUp) {
+            const Driven& scene = SceneNamed(name);
+            const auto& asset = static_cast<const SceneAsset&>(scene.Asset());
+            const int stands = asset.ResState() == AssetLoadingState::Loaded && !asset.IsMakingObjects() ? 1 : 0;
+            const std::string what = stands ? " stands" : scene.isWanted ? " loads" : " is unloaded";
+            for (const std::string& object : objects)
+                if (const int count = copies[name + "/" + object]; count != stands)
+                    Fail(scene.Label() + what + " with " + std::to_string(count) + " of its object " + object);
+        }
+    }
+
     bool IsAllUnloaded() const {
         return std::ranges::all_of(driven,
                                    [](const Driven& asset) { return asset.State() == AssetLoadingState::Unload; });
     }
 
     void UnloadAll() {
+        // After a failure loads may still be under way, and the next seed would find them.
+        RunUntil(
+            [this] {
+                return std::ranges::none_of(
+                    driven, [](const Driven& asset) { return asset.State() == AssetLoadingState::Loading; });
+            },
+            StepsToAnswer / double(FramesPerSecond));
         for (Driven& asset : driven) {
             Unloaded(asset);
             asset.manager.Unload(asset.name);
@@ -267,6 +323,8 @@ struct BundlesAtRandom : Bundles {
         {SceneAssetManager::Singleton(), "duo", Kind::Scene},
         {SceneAssetManager::Singleton(), "yard", Kind::Scene},
     };
+    const std::map<std::string, std::vector<std::string>> objectsThatStartUp{{"yard", {"Yard", "fence"}},
+                                                                             {"duo", {"duo"}}};
     std::deque<Caller> callers;  ///< Of every seed, and never moved: the callbacks hold them.
     std::size_t firstCaller = 0;
     std::vector<Ref<SceneObject>> instances;

@@ -51,6 +51,8 @@ bool SceneAsset::Report(LoadId load, float share) {
 
 Routine SceneAsset::LoadObjects(LoadId load) {
     const auto report = [this, load](float share) { Report(load, BundleShare + share * ObjectsShare); };
+    // The objects' creation and enable steps run in there as well. An unload from one of them ends the engine's load
+    // with this one, and takes what it made.
     Routine loading = SceneLoader::LoadAsync(sceneName, mode, {this, report});
     while (loading.Advance()) {
         if (!IsCurrent(load)) co_return;

@@ -21,6 +21,7 @@ public:
     bool IsMakingObjects() const { return objectsLoad != NoLoad && IsCurrent(objectsLoad); }
 
     void Load() override;
+    /// Also ends the engine's load of its scene, whose objects go too, those still being made among them.
     void Unload() override;
     /// Its scene counts as a user while its objects load and while it stands, so that the sweep of unused assets
     /// leaves it.
