@@ -55,8 +55,8 @@ bool Create(const std::string& title, glm::ivec2 size, int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-    if (window) context = SDL_GL_CreateContext(window);
-    return context;
+    if (window && !IsLost()) context = SDL_GL_CreateContext(window);
+    return context && !IsLost();
 }
 
 bool IsDrawnInSoftware() {
@@ -100,7 +100,9 @@ void SetIcon() {
     SDL_FreeSurface(surface);
 }
 
-[[noreturn]] void FailToOpen() {
+/// A window lost while it was being made is no failure to open: the game ends as after any loss.
+void FailToOpen() {
+    if (IsLost()) return WatchForLoss(nullptr);
     const std::string why = SDL_GetError();
     Destroy();
     throw std::runtime_error("cannot open a window with OpenGL ES 3: " + why);
@@ -123,38 +125,43 @@ void Open(const std::string& title, Mode mode) {
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    if (!StartVideo()) FailToOpen();
+    if (!StartVideo()) return FailToOpen();
+    if (mode == Mode::Visible) {
+        QuitSignals::Catch();
+        HearErrors();
+    }
 
     const glm::ivec2 size = FittedToDesktop(Screen::WindowSize());
-    if (!Create(title, size, 0)) FailToOpen();
+    if (!Create(title, size, 0)) return FailToOpen();
     KeepDriverLoadedForLeakCheck();
     if (IsDrawnInSoftware())
         KeepFreedMemory();
     else if (!Create(title, size, SmoothSamples) && !Create(title, size, 0))
-        FailToOpen();
+        return FailToOpen();
 
     Screen::SetWindowSize(size.x, size.y);
     if (mode == Mode::Offscreen) return;
+    WatchForLoss(window);
+    if (IsLost()) return;
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     SetIcon();
-    QuitSignals::Catch();
-    WatchForLoss(window);
-    SDL_ShowWindow(window);
+    // Should the window go before it is shown, SDL waits for news of it that never comes; the watch sends that news.
+    if (!IsLost()) SDL_ShowWindow(window);
 }
 
 bool IsOpen() { return context; }
 
 void Close(int exitCodeAfterLoss) {
+    StopWatching();  // First, or the window's own end would be taken for a loss.
     if (IsLost()) EndAfterLoss(exitCodeAfterLoss);
     Destroy();
-    StopWatching();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool PumpEvents() {
     bool isToGoOn = true;
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    for (SDL_Event event; !IsLost() && SDL_PollEvent(&event);) {
         isToGoOn = isToGoOn && event.type != SDL_QUIT;
         NoteEvent(event);
         Deliver(event);
@@ -169,7 +176,7 @@ void Present() {
 bool CanDraw() { return !IsLost(); }
 
 void SetTyping(bool isTyping) {
-    if (!IsOpen() || isTyping == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (!IsOpen() || IsLost() || isTyping == (SDL_IsTextInputActive() == SDL_TRUE)) return;
     if (isTyping)
         SDL_StartTextInput();
     else
