@@ -64,10 +64,13 @@ void Close(int exitCode, std::exception_ptr failure = {}) {
 
 }  // namespace
 
-void RunInWindow(const std::string& title) {
+void OpenWindow(const std::string& title) {
     Window::Open(title, Window::Mode::Visible);
     Audio::OpenDevice();
     if (!Window::IsLost()) Haptics::OpenDevice();
+}
+
+void RunInWindow() {
     try {
         RunUntilClosed();
     } catch (...) {

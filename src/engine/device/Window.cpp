@@ -2,12 +2,20 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <link.h>
 #include <malloc.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/device/QuitSignals.h"
@@ -108,6 +116,40 @@ void FailToOpen() {
     throw std::runtime_error("cannot open a window with OpenGL ES 3: " + why);
 }
 
+/// SDL shows a message box from a process of its own, and waits for that to end, so a quit signal would reach only the
+/// one that waits. While this lasts, one ends the box, and the wait with it; where the box is shown by the process
+/// itself, it ends the process.
+class BoxEndsOnQuit {
+public:
+    BoxEndsOnQuit() : shower(gettid()) {
+        QuitSignals::Catch();
+        if (pipe2(shown, O_CLOEXEC) == 0) listener = std::thread([this] { Listen(); });
+    }
+    BoxEndsOnQuit(const BoxEndsOnQuit&) = delete;
+    BoxEndsOnQuit& operator=(const BoxEndsOnQuit&) = delete;
+    ~BoxEndsOnQuit() {
+        if (!listener.joinable()) return;
+        close(shown[1]);
+        listener.join();
+        close(shown[0]);
+    }
+
+private:
+    void Listen() const {
+        pollfd news[] = {{QuitSignals::News(), POLLIN, 0}, {shown[0], POLLIN, 0}};
+        while (poll(news, std::size(news), -1) < 0 && errno == EINTR) {}
+        if (!(news[0].revents & POLLIN)) return;
+        bool isBoxEnded = false;
+        std::ifstream children("/proc/self/task/" + std::to_string(shower) + "/children");
+        for (pid_t child; children >> child;) isBoxEnded = kill(child, SIGKILL) == 0 || isBoxEnded;
+        if (!isBoxEnded) std::_Exit(EXIT_FAILURE);
+    }
+
+    const pid_t shower;  ///< The thread that shows the box.
+    int shown[2] = {-1, -1};
+    std::thread listener;
+};
+
 }  // namespace
 
 bool HasDisplay() {
@@ -184,7 +226,9 @@ void SetTyping(bool isTyping) {
 }
 
 void ShowProblem(const std::string& title, const std::string& message) {
-    if (HasDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    if (!HasDisplay()) return;
+    const BoxEndsOnQuit ending;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 }  // namespace engine::Window
