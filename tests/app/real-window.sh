@@ -236,6 +236,12 @@ newest() { sed -n "s/.*$1 \\([0-9]*\\).*/\\1/p" "$scratch/ending.log" | sort -n 
 handed=$(newest "handed over as store") last_stored=$(newest "Store")
 [ -n "$handed" ] || fail "the game's end handed nothing over"
 [ "${last_stored:-0}" -ge "$handed" ] || fail "store $handed was handed over, but ${last_stored:-none} was the last on the disk"
+if [ $expected_code -eq 1 ]; then
+    # After a lost display the game's own save is on the disk before the quit begins, which may end on the display.
+    before_quit() { sed -n "/app exit!/q; s/.*$1 \\([0-9]*\\).*/\\1/p" "$scratch/ending.log" | sort -n | tail -1; }
+    handed=$(before_quit "handed over as store") last_stored=$(before_quit "Store")
+    [ -n "$handed" ] && [ "${last_stored:-0}" -ge "$handed" ] || fail "the game's save was not on the disk before its quit"
+fi
 [ "$(saved freeSpinCheckTime)" != "$check_time" ] || fail "the end did not save: the check time is still $check_time"
 [ "$(saved_number 1000)" = "$level" ] || fail "the save has level $(saved_number 1000), not $level"
 [ "$(saved_number 1003)" = "$gold" ] || fail "the save has $(saved_number 1003) gold, not $gold"
