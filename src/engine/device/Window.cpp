@@ -110,6 +110,7 @@ void SetIcon() {
 
 /// A window lost while it was being made is no failure to open: the game ends as after any loss.
 void FailToOpen() {
+    CheckForLoss(window);
     if (IsLost()) return WatchForLoss(nullptr);
     const std::string why = SDL_GetError();
     Destroy();
@@ -227,6 +228,7 @@ void SetTyping(bool isTyping) {
 
 void ShowProblem(const std::string& title, const std::string& message) {
     if (!HasDisplay()) return;
+    StopHearingErrors();
     const BoxEndsOnQuit ending;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }

@@ -103,6 +103,25 @@ void HearErrors() {
 #endif
 }
 
+void StopHearingErrors() {
+#ifdef BRAK_WINDOW_WATCH
+    if (!std::exchange(isHearing, false)) return;
+    XSetErrorHandler(std::exchange(earlierHandler, nullptr));
+    XSetIOErrorHandler(std::exchange(earlierIoHandler, nullptr));
+#endif
+}
+
+void CheckForLoss([[maybe_unused]] SDL_Window* window) {
+#ifdef BRAK_WINDOW_WATCH
+    SDL_SysWMinfo system;
+    SDL_VERSION(&system.version);
+    if (!isHearing || !window || IsLost() || !SDL_GetWindowWMInfo(window, &system) || system.subsystem != SDL_SYSWM_X11)
+        return;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(system.info.x11.display, system.info.x11.window, &attributes)) NoteLoss(Loss::Window);
+#endif
+}
+
 void WatchForLoss([[maybe_unused]] SDL_Window* window) {
     StopWatching();
     WindowWatch::Target target;

@@ -12,6 +12,12 @@ enum class Loss { Nothing, Window, Display };
 
 /// From the start of the opening: errors about a window or a drawable never end the process from here on.
 void HearErrors();
+/// Back to the library's own answers, for what comes after the window: a message box, say, which SDL shows from a
+/// process of its own that must not end as this one would.
+void StopHearingErrors();
+/// Asks the display whether the window is still there, and notes its loss when it is not: the windowing library may
+/// have heard the news itself, and said only that it failed.
+void CheckForLoss(SDL_Window* window);
 /// Starts the watch (`WindowWatch`) on the window, or, where the windowing system cannot tell or the build has no
 /// watch for it, on the quit signals alone. `window` may be null when it was lost while it was being made.
 void WatchForLoss(SDL_Window* window);
