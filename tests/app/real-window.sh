@@ -145,6 +145,16 @@ ends_with() {
     grep -q "app exit!" "$scratch/ending.log" || fail "the game ended without its quit: $(tail -5 "$scratch/ending.log")"
 }
 
+# newest TEXT: the highest store number that follows TEXT in the ending, or nothing.
+newest() { sed -n "s/.*$1 \\([0-9]*\\).*/\\1/p" "$scratch/ending.log" | sort -n | tail -1; }
+
+# Whatever the ending handed over is on the disk.
+all_stored() {
+    local handed last_stored
+    handed=$(newest "handed over as store") last_stored=$(newest "Store")
+    [ "${last_stored:-0}" -ge "${handed:-0}" ] || fail "store $handed was handed over, but ${last_stored:-none} was the last on the disk"
+}
+
 # Destroys the window of each of TRIES games the moment it exists, or while the game loads.
 destroy_early() {
     local try window
@@ -160,6 +170,7 @@ destroy_early() {
         xdotool windowclose "$window" 2>/dev/null || true # Gone already, once in a while.
         ends_with 0 || fail "try $try"
         ! grep -q "X Error\|cannot open a window" "$scratch/ending.log" || fail "try $try: $(cat "$scratch/ending.log")"
+        all_stored
     done
 }
 
@@ -231,11 +242,8 @@ case $end in
     *) fail "no such end" ;;
 esac
 ends_with $expected_code
-# newest TEXT: the highest store number that follows TEXT in the ending, or nothing.
-newest() { sed -n "s/.*$1 \\([0-9]*\\).*/\\1/p" "$scratch/ending.log" | sort -n | tail -1; }
-handed=$(newest "handed over as store") last_stored=$(newest "Store")
-[ -n "$handed" ] || fail "the game's end handed nothing over"
-[ "${last_stored:-0}" -ge "$handed" ] || fail "store $handed was handed over, but ${last_stored:-none} was the last on the disk"
+[ -n "$(newest "handed over as store")" ] || fail "the game's end handed nothing over"
+all_stored
 if [ $expected_code -eq 1 ]; then
     # After a lost display the game's own save is on the disk before the quit begins, which may end on the display.
     before_quit() { sed -n "/app exit!/q; s/.*$1 \\([0-9]*\\).*/\\1/p" "$scratch/ending.log" | sort -n | tail -1; }
