@@ -89,6 +89,7 @@ ends_within() {
 box_of() {
     local message=$1 dismiss=$2
     shift 2
+    mkfifo "$scratch/refused.code"
     coproc ACTIVE { exec xprop -root -spy _NET_ACTIVE_WINDOW; }
     local spy=$ACTIVE_PID
     (
@@ -96,10 +97,10 @@ box_of() {
         "$game_program" "$@" 2>"$scratch/refused.err" &
         echo $! >"$scratch/refused.pid"
         wait $! || code=$?
-        echo $code >"$scratch/refused.code"
         kill "$spy" || true
+        echo $code >"$scratch/refused.code"
     ) >/dev/null 2>&1 &
-    local second=$! line box=''
+    local line box=''
     while IFS= read -r line <&"${ACTIVE[0]}"; do
         line=${line##* }
         if xprop -id "$line" _NET_WM_NAME 2>/dev/null | grep -q '= "Brak"$'; then
@@ -108,15 +109,19 @@ box_of() {
         fi
     done
     kill "$spy" 2>/dev/null || true
+    local refused
+    refused=$(cat "$scratch/refused.pid")
+    (sleep $ending_seconds && kill -KILL "$refused") 2>/dev/null &
+    local watchdog=$! code
     [ -n "$box" ] || fail "the game ended with no message box: $(cat "$scratch/refused.err")"
     grep -q "$message" "$scratch/refused.err" || fail "the terminal was not told: $(cat "$scratch/refused.err")"
     case $dismiss in
         button) xdotool key --window "$box" Return ;;
-        term) kill -TERM "$(cat "$scratch/refused.pid")" ;;
+        term) kill -TERM "$refused" ;;
     esac
-    game=$second
-    ends_within $ending_seconds || true
-    [ "$(cat "$scratch/refused.code")" = 1 ] || fail "the refused game ended with $(cat "$scratch/refused.code")"
+    read -r code <"$scratch/refused.code"
+    kill "$watchdog" 2>/dev/null || fail "the game was still there $ending_seconds s after its box was ended"
+    [ "$code" = 1 ] || fail "the refused game ended with $code"
     ! xprop -id "$box" _NET_WM_NAME >/dev/null 2>&1 || fail "the message box stayed"
 }
 
