@@ -180,6 +180,8 @@ void EnterStage(Stage next) {
     if (now == TakenOver) Park();
 }
 
+bool IsPastQuit() { return stage >= static_cast<int>(Stage::Closing); }
+
 bool TakeOverEnding() {
     int now = stage;
     while (now < static_cast<int>(Stage::Closing) && !stage.compare_exchange_weak(now, TakenOver)) {}

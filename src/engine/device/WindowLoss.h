@@ -37,6 +37,8 @@ void NoteEvent(const SDL_Event& event);
 enum class Stage { Playing, Quitting, Closing };
 /// Moves on to `stage`. Should the watch have taken the end over, this never returns: the watch ends the process.
 void EnterStage(Stage stage);
+/// For the watch: whether the main thread has come past the quit, and the rest is its own.
+bool IsPastQuit();
 /// For the watch: takes the end over from the main thread, unless the main thread has come past the quit.
 bool TakeOverEnding();
 

@@ -39,6 +39,7 @@ void Drain(int descriptor) {
 /// Once the main thread is late to end the game. True when it is to have another while: the disk was still writing
 /// what was handed over, and the main thread may well have been waiting for that.
 bool EndUnlessBusy() {
+    if (Window::IsPastQuit()) return false;
     const std::uint64_t stored = Preferences::Stored(), handed = Preferences::HandedOver();
     if (stored < handed && (Preferences::WaitFor(handed), Preferences::Stored() > stored)) return true;
     if (!Window::TakeOverEnding()) return false;
