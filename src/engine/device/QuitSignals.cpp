@@ -1,6 +1,7 @@
 #include "engine/device/QuitSignals.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -46,6 +47,11 @@ bool IsAsked() { return isAsked; }
 
 int News() { return news[0]; }
 
-void Release() { Answer(SIG_DFL); }
+void KeepFromThisThread(bool isKept) {
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : Signals) sigaddset(&signals, signal);
+    pthread_sigmask(isKept ? SIG_BLOCK : SIG_UNBLOCK, &signals, nullptr);
+}
 
 }  // namespace engine::QuitSignals

@@ -10,7 +10,8 @@ void Catch();
 bool IsAsked();
 /// Becomes readable once one has come, for a thread that waits on other things too. -1 before `Catch`.
 int News();
-/// Gives them back their system's answer, for the moments in which nobody would hear the flag.
-void Release();
+/// Keeps them from the calling thread, or lets them reach it again, for a thread that is about to wait where their
+/// handler may never get to run on it.
+void KeepFromThisThread(bool isKept);
 
 }  // namespace engine::QuitSignals

@@ -119,17 +119,21 @@ void FailToOpen() {
 
 /// SDL shows a message box from a process of its own, and waits for that to end, so a quit signal would reach only the
 /// one that waits. While this lasts, one ends the box, and the wait with it; where the box is shown by the process
-/// itself, it ends the process.
+/// itself, it ends the process. The signals are kept from the waiting thread, on which their handler may not run
+/// until the wait is over (under the thread sanitizer, for one).
 class BoxEndsOnQuit {
 public:
     BoxEndsOnQuit() : shower(gettid()) {
         QuitSignals::Catch();
-        if (pipe2(shown, O_CLOEXEC) == 0) listener = std::thread([this] { Listen(); });
+        if (pipe2(shown, O_CLOEXEC) != 0) return;
+        listener = std::thread([this] { Listen(); });
+        QuitSignals::KeepFromThisThread(true);
     }
     BoxEndsOnQuit(const BoxEndsOnQuit&) = delete;
     BoxEndsOnQuit& operator=(const BoxEndsOnQuit&) = delete;
     ~BoxEndsOnQuit() {
         if (!listener.joinable()) return;
+        QuitSignals::KeepFromThisThread(false);
         close(shown[1]);
         listener.join();
         close(shown[0]);
