@@ -33,13 +33,13 @@ int main(int argc, char** argv) try {
             return NoDisplay;
         }
         Engine::OpenWindow("Brak");
+        Engine::RunInWindow();
     } catch (const std::exception& error) {
         Log::Problem("{}", error.what());
         // Started from the desktop, the game has no terminal to say it on.
-        Window::ShowProblem("Brak", StartProblem(error, options.dataDir));
+        if (!Engine::IsUnderWay()) Window::ShowProblem("Brak", StartProblem(error, options.dataDir));
         return EXIT_FAILURE;
     }
-    Engine::RunInWindow();
 } catch (const std::exception& error) {
     Log::Problem("{}", error.what());
     return EXIT_FAILURE;

@@ -18,6 +18,9 @@ void RunFrame(double seconds, const Action& draw = {});
 void OpenWindow(const std::string& title);
 /// Runs frames in real time in that window until the application is asked to end, and quits.
 void RunInWindow();
+/// Whether the first frame in the window has run to its end. The game starts up in that frame, so a failure before
+/// then is one of the start.
+bool IsUnderWay();
 
 /// Tells the game. Without focus the game stands still.
 void SetFocus(bool hasFocus);

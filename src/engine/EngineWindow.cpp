@@ -17,6 +17,8 @@ namespace {
 using Timer = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
+bool isUnderWay = false;
+
 void RunUntilClosed() {
     auto lastStart = Timer::now();
     auto due = lastStart;
@@ -26,6 +28,7 @@ void RunUntilClosed() {
         RunFrame(Seconds(start - std::exchange(lastStart, start)).count(), [] {
             if (Window::CanDraw()) Renderer::DrawFrame();
         });
+        isUnderWay = true;
         Window::Present();
 
         // The display may or may not hold frames back, so they are paced here. A late frame is not made up for.
@@ -69,6 +72,8 @@ void OpenWindow(const std::string& title) {
     Audio::OpenDevice();
     if (!Window::IsLost()) Haptics::OpenDevice();
 }
+
+bool IsUnderWay() { return isUnderWay; }
 
 void RunInWindow() {
     try {
