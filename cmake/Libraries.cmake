@@ -8,12 +8,13 @@ find_package(spdlog REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Platform REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2 openal bullet libzip)
 
-# The watch for a window destroyed from outside (engine/device/WindowLoss.cpp) speaks to the X server itself. It is
-# built where SDL has its X11 driver and the Xlib headers are there; elsewhere the game does without it.
+# The watch for a window destroyed from outside (engine/device/WindowLoss.cpp, WindowWatch.cpp) speaks to the X server
+# itself, through Xlib on SDL's connection and XCB on one of its own. It is built where SDL has its X11 driver and the
+# headers of both are there; elsewhere the game does without it.
 option(BRAK_WINDOW_WATCH "Watch an X11 window for being destroyed from outside or losing its display" ON)
 set(BRAK_HAS_WINDOW_WATCH OFF)
 if(BRAK_WINDOW_WATCH)
-    pkg_check_modules(X11 QUIET IMPORTED_TARGET x11)
+    pkg_check_modules(X11 QUIET IMPORTED_TARGET x11 xcb)
     include(CheckSymbolExists)
     set(CMAKE_REQUIRED_INCLUDES ${Platform_INCLUDE_DIRS})
     check_symbol_exists(SDL_VIDEO_DRIVER_X11 SDL_config.h SDL_HAS_X11_DRIVER)
@@ -21,7 +22,7 @@ if(BRAK_WINDOW_WATCH)
     if(X11_FOUND AND SDL_HAS_X11_DRIVER)
         set(BRAK_HAS_WINDOW_WATCH ON)
     else()
-        message(STATUS "No watch for a window destroyed from outside: it needs SDL's X11 driver and the Xlib headers")
+        message(STATUS "No watch for a window destroyed from outside: it needs SDL's X11 driver and the Xlib and XCB headers")
     endif()
 endif()
 

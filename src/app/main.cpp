@@ -1,9 +1,9 @@
 #include <cstdlib>
 
 #include "app/StartGame.h"
+#include "app/StartProblem.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/device/FolderInUse.h"
 #include "engine/device/Window.h"
 
 using namespace engine;
@@ -25,18 +25,21 @@ int main(int argc, char** argv) try {
     Options options;
     if (const auto exitCode = options.Parse(argc, argv, "Brak: drag to steer, lift to fire, shove them all off."))
         return *exitCode;
-    if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
-
-    StartGame(options);
-    if (!Window::HasDisplay()) {
-        Log::Problem("there is no display to open a window on");
-        return NoDisplay;
+    try {
+        if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+        StartGame(options);
+        if (!Window::HasDisplay()) {
+            Log::Problem("there is no display to open a window on");
+            return NoDisplay;
+        }
+        Engine::OpenWindow("Brak");
+        Engine::RunInWindow();
+    } catch (const std::exception& error) {
+        Log::Problem("{}", error.what());
+        // Started from the desktop, the game has no terminal to say it on.
+        if (!Engine::IsUnderWay()) Window::ShowProblem("Brak", StartProblem(error, options.dataDir));
+        return EXIT_FAILURE;
     }
-    Engine::RunInWindow("Brak");
-} catch (const FolderInUse& error) {
-    Log::Problem("{}", error.what());
-    Window::ShowProblem("Brak", error.what());  // Started from the desktop, the game has no terminal to say it on.
-    return EXIT_FAILURE;
 } catch (const std::exception& error) {
     Log::Problem("{}", error.what());
     return EXIT_FAILURE;

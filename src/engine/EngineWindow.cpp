@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdlib>
+#include <exception>
 #include <thread>
 
 #include "engine/Engine.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Haptics.h"
 #include "engine/device/Window.h"
+#include "engine/device/WindowLoss.h"
 #include "engine/render/Renderer.h"
 
 namespace engine::Engine {
@@ -14,6 +16,8 @@ namespace {
 
 using Timer = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
+
+bool isUnderWay = false;
 
 void RunUntilClosed() {
     auto lastStart = Timer::now();
@@ -24,6 +28,7 @@ void RunUntilClosed() {
         RunFrame(Seconds(start - std::exchange(lastStart, start)).count(), [] {
             if (Window::CanDraw()) Renderer::DrawFrame();
         });
+        isUnderWay = true;
         Window::Present();
 
         // The display may or may not hold frames back, so they are paced here. A late frame is not made up for.
@@ -32,30 +37,50 @@ void RunUntilClosed() {
     }
 }
 
-/// `exitCode` is the process's, should it end here because the window was lost.
-void Close(int exitCode) {
-    Quit();
+/// Tells what went wrong, where the process ends before anyone else could.
+void TellAfterLoss(const std::exception_ptr& failure) {
+    if (!failure || !Window::IsLost()) return;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        Log::Problem("{}", error.what());
+    } catch (...) {
+        Log::Problem("the game failed in an unknown way");
+    }
+}
+
+/// The game's quit, and then the end of the window, whatever the quit throws. After the window's loss that ends the
+/// process, with `exitCode` or, should anything have failed, with a failure.
+void Close(int exitCode, std::exception_ptr failure = {}) {
+    Window::EnterStage(Window::Stage::Quitting);
+    try {
+        Window::Quit();
+    } catch (...) {
+        if (!failure) failure = std::current_exception();
+    }
+    Window::EnterStage(Window::Stage::Closing);
     Audio::Close();
-    Window::Close(exitCode);
+    TellAfterLoss(failure);
+    Window::Close(failure ? EXIT_FAILURE : exitCode);
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace
 
-void RunInWindow(const std::string& title) {
+void OpenWindow(const std::string& title) {
     Window::Open(title, Window::Mode::Visible);
     Audio::OpenDevice();
-    Haptics::OpenDevice();
+    if (!Window::IsLost()) Haptics::OpenDevice();
+}
+
+bool IsUnderWay() { return isUnderWay; }
+
+void RunInWindow() {
     try {
         RunUntilClosed();
-    } catch (const std::exception& error) {
-        // The game still gets its chance to save. After the window's loss that ends the process, before anyone else
-        // could say what went wrong.
-        if (!Window::CanDraw()) Log::Problem("{}", error.what());
-        Close(EXIT_FAILURE);
-        throw;
     } catch (...) {
-        Close(EXIT_FAILURE);
-        throw;
+        // The game still gets its chance to save.
+        Close(EXIT_FAILURE, std::current_exception());
     }
     Close(EXIT_SUCCESS);
 }

@@ -25,6 +25,15 @@ struct Programs : EngineTest {
         EXPECT_EQ(std::ranges::count(result.err, '\n'), 1) << result.err;
         EXPECT_EQ(result.out, "");
     }
+
+    /// real-window.sh, on a display of its own under a window manager, and on a disk whose every sync takes a while.
+    ProgramResult RunInRealWindow(const std::string& data, const std::string& end) {
+        const std::string slowDisk =
+            std::filesystem::path(ProgramPath("brak")).parent_path().parent_path() / "lib" / "slow_sync.so";
+        return RunCommand("ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=" + slowDisk + " bash " +
+                              TestFile("app/real-window.sh") + " " + ProgramPath("brak") + " " + data + " " + end,
+                          folder);
+    }
 };
 
 TEST_F(Programs, ABadOptionGetsOneClearLine) {
@@ -141,28 +150,33 @@ TEST_F(Programs, TheSameSeedPlaysTheSameGameWithOrWithoutPictures) {
     EXPECT_NE(Run("playtest", "--seed 6 -", "wait 1\n" + rest).out, first.out);
 }
 
-/// Each under a window manager, on a disk whose every sync takes a while, after a level was won in an earlier game.
+/// Each after a level was won in an earlier game, and ended in the run that follows it.
 TEST_F(Programs, TheRealWindowEndsWithItsWonLevelSavedHoweverItGoes) {
     ASSERT_EQ(Run("playtest", "--data-dir won -", "bot 1").exitCode, 0);
-    const std::string slowDisk =
-        std::filesystem::path(ProgramPath("brak")).parent_path().parent_path() / "lib" / "slow_sync.so";
-    for (const std::string end : {"windowclose", "windowkill", "server", "term", "hup", "int"}) {
+    for (const std::string end : {"windowclose", "windowkill", "server", "term", "hup", "int", "twice"}) {
         const std::string data = folder + "/" + end;
         std::filesystem::create_directory(data);
         std::filesystem::copy_file(folder + "/won/preferences.json", data + "/preferences.json");
-        const ProgramResult result =
-            RunCommand("ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=" + slowDisk + " bash " +
-                           TestFile("app/real-window.sh") + " " + ProgramPath("brak") + " " + data + " " + end,
-                       folder);
+        const ProgramResult result = RunInRealWindow(data, end);
         EXPECT_EQ(result.exitCode, 0) << result.err;
         EXPECT_THAT(engine::ReadFile(data + "/preferences.json").value_or(""), HasSubstr("1000,2|")) << end;
     }
 }
 
-TEST_F(Programs, ASecondGameOnTheSameDataFolderSaysSoInAMessageBox) {
-    const ProgramResult result = RunCommand(
-        "bash " + TestFile("app/real-window.sh") + " " + ProgramPath("brak") + " " + folder + "/game refused", folder);
-    EXPECT_EQ(result.exitCode, 0) << result.err;
+/// Destroyed the moment it exists or once the game has loaded, each in a run of games; or never shown at all.
+TEST_F(Programs, TheRealWindowEndsWithItsQuitHoweverEarlyItGoes) {
+    for (const std::string end : {"appear", "loading", "unshown"}) {
+        const ProgramResult result = RunInRealWindow(folder + "/" + end, end);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+    }
+}
+
+/// As a refused second game, which SIGTERM ends, and as one whose data folder is a file.
+TEST_F(Programs, AGameThatCannotStartSaysSoInAMessageBox) {
+    for (const std::string end : {"refused", "unstartable"}) {
+        const ProgramResult result = RunInRealWindow(folder + "/" + end, end);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+    }
 }
 
 }  // namespace

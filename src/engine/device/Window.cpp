@@ -2,12 +2,20 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <link.h>
 #include <malloc.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/device/QuitSignals.h"
@@ -55,8 +63,8 @@ bool Create(const std::string& title, glm::ivec2 size, int samples) {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
     window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_HIDDEN);
-    if (window) context = SDL_GL_CreateContext(window);
-    return context;
+    if (window && !IsLost()) context = SDL_GL_CreateContext(window);
+    return context && !IsLost();
 }
 
 bool IsDrawnInSoftware() {
@@ -100,11 +108,52 @@ void SetIcon() {
     SDL_FreeSurface(surface);
 }
 
-[[noreturn]] void FailToOpen() {
+/// A window lost while it was being made is no failure to open: the game ends as after any loss.
+void FailToOpen() {
+    CheckForLoss(window);
+    if (IsLost()) return WatchForLoss(nullptr);
     const std::string why = SDL_GetError();
     Destroy();
     throw std::runtime_error("cannot open a window with OpenGL ES 3: " + why);
 }
+
+/// SDL shows a message box from a process of its own, and waits for that to end, so a quit signal would reach only the
+/// one that waits. While this lasts, one ends the box, and the wait with it; where the box is shown by the process
+/// itself, it ends the process. The signals are kept from the waiting thread, on which their handler may not run
+/// until the wait is over (under the thread sanitizer, for one).
+class BoxEndsOnQuit {
+public:
+    BoxEndsOnQuit() : shower(gettid()) {
+        QuitSignals::Catch();
+        if (pipe2(shown, O_CLOEXEC) != 0) return;
+        listener = std::thread([this] { Listen(); });
+        QuitSignals::KeepFromThisThread(true);
+    }
+    BoxEndsOnQuit(const BoxEndsOnQuit&) = delete;
+    BoxEndsOnQuit& operator=(const BoxEndsOnQuit&) = delete;
+    ~BoxEndsOnQuit() {
+        if (!listener.joinable()) return;
+        QuitSignals::KeepFromThisThread(false);
+        close(shown[1]);
+        listener.join();
+        close(shown[0]);
+    }
+
+private:
+    void Listen() const {
+        pollfd news[] = {{QuitSignals::News(), POLLIN, 0}, {shown[0], POLLIN, 0}};
+        while (poll(news, std::size(news), -1) < 0 && errno == EINTR) {}
+        if (!(news[0].revents & POLLIN)) return;
+        bool isBoxEnded = false;
+        std::ifstream children("/proc/self/task/" + std::to_string(shower) + "/children");
+        for (pid_t child; children >> child;) isBoxEnded = kill(child, SIGKILL) == 0 || isBoxEnded;
+        if (!isBoxEnded) std::_Exit(EXIT_FAILURE);
+    }
+
+    const pid_t shower;  ///< The thread that shows the box.
+    int shown[2] = {-1, -1};
+    std::thread listener;
+};
 
 }  // namespace
 
@@ -123,38 +172,43 @@ void Open(const std::string& title, Mode mode) {
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    if (!StartVideo()) FailToOpen();
+    if (!StartVideo()) return FailToOpen();
+    if (mode == Mode::Visible) {
+        QuitSignals::Catch();
+        HearErrors();
+    }
 
     const glm::ivec2 size = FittedToDesktop(Screen::WindowSize());
-    if (!Create(title, size, 0)) FailToOpen();
+    if (!Create(title, size, 0)) return FailToOpen();
     KeepDriverLoadedForLeakCheck();
     if (IsDrawnInSoftware())
         KeepFreedMemory();
     else if (!Create(title, size, SmoothSamples) && !Create(title, size, 0))
-        FailToOpen();
+        return FailToOpen();
 
     Screen::SetWindowSize(size.x, size.y);
     if (mode == Mode::Offscreen) return;
+    WatchForLoss(window);
+    if (IsLost()) return;
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
     SetIcon();
-    QuitSignals::Catch();
-    WatchForLoss(window);
-    SDL_ShowWindow(window);
+    // Should the window go before it is shown, SDL waits for news of it that never comes; the watch sends that news.
+    if (!IsLost()) SDL_ShowWindow(window);
 }
 
 bool IsOpen() { return context; }
 
 void Close(int exitCodeAfterLoss) {
+    StopWatching();  // First, or the window's own end would be taken for a loss.
     if (IsLost()) EndAfterLoss(exitCodeAfterLoss);
     Destroy();
-    StopWatching();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool PumpEvents() {
     bool isToGoOn = true;
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    for (SDL_Event event; !IsLost() && SDL_PollEvent(&event);) {
         isToGoOn = isToGoOn && event.type != SDL_QUIT;
         NoteEvent(event);
         Deliver(event);
@@ -169,7 +223,7 @@ void Present() {
 bool CanDraw() { return !IsLost(); }
 
 void SetTyping(bool isTyping) {
-    if (!IsOpen() || isTyping == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+    if (!IsOpen() || IsLost() || isTyping == (SDL_IsTextInputActive() == SDL_TRUE)) return;
     if (isTyping)
         SDL_StartTextInput();
     else
@@ -177,7 +231,10 @@ void SetTyping(bool isTyping) {
 }
 
 void ShowProblem(const std::string& title, const std::string& message) {
-    if (HasDisplay()) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+    if (!HasDisplay()) return;
+    StopHearingErrors();
+    const BoxEndsOnQuit ending;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 }  // namespace engine::Window

@@ -31,7 +31,7 @@ bool CanDraw();
 void SetTyping(bool isTyping);
 
 /// A message box with an OK button, where there is a display to show it on; nothing elsewhere. Needs no open window,
-/// and returns once it is dismissed.
+/// and returns once it is dismissed, or once SIGINT, SIGTERM or SIGHUP has ended it.
 void ShowProblem(const std::string& title, const std::string& message);
 
 }  // namespace engine::Window

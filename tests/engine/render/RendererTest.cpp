@@ -1,3 +1,4 @@
+#include "engine/device/WindowLoss.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -113,6 +114,17 @@ TEST_F(RendererTest, ACrowdIsOneDrawCallAndWhatIsOutOfViewIsLeftOut) {
     Renderer::DrawFrame();
     EXPECT_EQ(Renderer::LastCounts().drawCalls, 1);
     EXPECT_EQ(Renderer::LastCounts().triangles, 3 * 5 * 12);
+}
+
+/// The driver would draw into a window that is gone, and may crash doing so.
+TEST_F(RendererTest, NothingIsDrawnOnceTheWindowIsLostNotEvenLaterInTheFrameInWhichThatIsNoticed) {
+    Make(R"({"components": {"MeshRenderer": {"mesh": [{"box": 0.2}]}}})");
+    Renderer::SetOverlay({this, [&](Canvas& canvas) {
+                              Window::NoteLoss(Window::Loss::Window);
+                              FillSquare(canvas, {}, {1, 0, 0});
+                          }});
+    Renderer::DrawFrame();
+    EXPECT_EQ(Renderer::LastCounts().drawCalls, 1);
 }
 
 TEST_F(RendererTest, ASkinDressesItsOwnPartsButNotWhatTheFigureTakesUp) {

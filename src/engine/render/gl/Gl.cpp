@@ -38,20 +38,25 @@ Program::Program(const std::string& defines, const char* vertexShader, const cha
 }
 
 void Program::Set(const char* uniform, glm::vec4 value) const {
+    if (!IsLive()) return;
     glUniform4fv(glGetUniformLocation(name, uniform), 1, &value.x);
 }
 
 void Program::Set(const char* uniform, const glm::mat4& value) const {
+    if (!IsLive()) return;
     glUniformMatrix4fv(glGetUniformLocation(name, uniform), 1, GL_FALSE, &value[0].x);
 }
 
 void Attribute(GLuint location, int components, GLenum type, std::size_t stride, std::size_t offset) {
+    if (!IsLive()) return;
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, components, type, type == GL_UNSIGNED_BYTE, static_cast<GLsizei>(stride),
                           reinterpret_cast<const void*>(offset));
 }
 
-void Enable(GLenum capability, bool isOn) { (isOn ? glEnable : glDisable)(capability); }
+void Enable(GLenum capability, bool isOn) {
+    if (IsLive()) (isOn ? glEnable : glDisable)(capability);
+}
 
 Renderer::Counts& Drawn() { return drawn; }
 

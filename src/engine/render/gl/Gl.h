@@ -8,10 +8,15 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/device/Window.h"
 #include "engine/render/Renderer.h"
 
 /// Small helpers over OpenGL ES. Only this folder includes it.
 namespace engine::Gl {
+
+/// False from the moment the window is lost, even in the middle of a frame, after which nothing may reach the driver:
+/// it would draw into what is gone, and may crash doing so. Whatever here calls the driver in a frame asks first.
+inline bool IsLive() { return Window::CanDraw(); }
 
 /// The marks in the stencil buffer.
 enum Mark : GLint { AtFloorHeight = 1, Shaded = 2 };
@@ -43,7 +48,9 @@ public:
     /// `defines` goes in front of both. Throws a `std::runtime_error` when the driver refuses them.
     Program(const std::string& defines, const char* vertexShader, const char* fragmentShader);
 
-    void Use() const { glUseProgram(name); }
+    void Use() const {
+        if (IsLive()) glUseProgram(name);
+    }
     void Set(const char* uniform, glm::vec4 value) const;
     void Set(const char* uniform, Color value) const { Set(uniform, glm::vec4(value.r, value.g, value.b, value.a)); }
     void Set(const char* uniform, const glm::mat4& value) const;
@@ -58,6 +65,7 @@ void Attribute(GLuint location, int components, GLenum type, std::size_t stride,
 /// Replaces a buffer's contents, and leaves it bound.
 template <class Items>
 void Fill(GLenum target, const Buffer& buffer, const Items& items, GLenum usage) {
+    if (!IsLive()) return;
     glBindBuffer(target, buffer);
     glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof items[0]), items.data(), usage);
 }

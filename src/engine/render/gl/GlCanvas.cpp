@@ -10,7 +10,7 @@ GlCanvas::GlCanvas(SpriteBatch& sprites, ScenePainter& scene) : sprites(sprites)
 
 GlCanvas::~GlCanvas() {
     sprites.Flush();
-    glDisable(GL_SCISSOR_TEST);
+    if (Gl::IsLive()) glDisable(GL_SCISSOR_TEST);
 }
 
 void GlCanvas::BeginFlat() { sprites.Begin(glm::ortho(0.0f, Screen::Width(), Screen::Height(), 0.0f)); }
@@ -25,7 +25,7 @@ void GlCanvas::SetClip(std::optional<Area> area) {
     sprites.Flush();
     clip = area;
     Gl::Enable(GL_SCISSOR_TEST, clip.has_value());
-    if (!clip) return;
+    if (!clip || !Gl::IsLive()) return;
 
     const Vec2 low = glm::round(glm::clamp(clip->low, Vec2(0), Screen::Size()));
     const Vec2 high = glm::round(glm::clamp(clip->high, low, Screen::Size()));
@@ -36,6 +36,7 @@ void GlCanvas::SetClip(std::optional<Area> area) {
 void GlCanvas::DrawObject(SceneObject& object, Vec2 origin, float pixelsPerUnit, Quat turn) {
     if (pixelsPerUnit <= 0) return;
     sprites.Flush();
+    if (!Gl::IsLive()) return;
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     scene.Draw(object, View::Flat(origin, pixelsPerUnit, turn));

@@ -13,6 +13,7 @@ GpuMesh::GpuMesh(const Mesh& mesh) {
 }
 
 void GpuMesh::Bind(const Mesh& mesh) {
+    if (!Gl::IsLive()) return;
     if (!mesh.gpu) mesh.gpu = std::make_shared<GpuMesh>(mesh);
     glBindVertexArray(mesh.gpu->layout);
 }

@@ -11,6 +11,7 @@ int FinenessOfScreen() { return Screen::Width() > 800 ? 2 : 1; }
 }  // namespace
 
 void GpuTexture::Bind(const Texture& texture, Edges edges) {
+    if (!Gl::IsLive()) return;
     if (!texture.gpu) texture.gpu = std::make_shared<GpuTexture>();
     GpuTexture& copy = *texture.gpu;
     glBindTexture(GL_TEXTURE_2D, copy.name);
@@ -19,11 +20,13 @@ void GpuTexture::Bind(const Texture& texture, Edges edges) {
     const int fineness = isSvg ? FinenessOfScreen() : 1;
     if (copy.fineness != fineness || copy.version != texture.version) {
         const glm::ivec2 size = glm::ceil(texture.size * static_cast<float>(fineness));
+        if (!Gl::IsLive()) return;
         copy.Upload(isSvg ? Image::FromSvg(texture.svg, size.x, size.y) : texture.pixels, isSvg);
         copy.fineness = fineness;
         copy.version = texture.version;
     }
 
+    if (!Gl::IsLive()) return;
     const GLint wrap = edges == Edges::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     if (copy.wrap == wrap) return;
     copy.wrap = wrap;

@@ -17,7 +17,7 @@ glm::vec4 PlaneAlong(const Mesh& mesh) {
 /// Multiplies what is behind, each pixel once.
 void UseShading(bool isOn) {
     Gl::Enable(GL_STENCIL_TEST, isOn);
-    glBlendFunc(isOn ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (Gl::IsLive()) glBlendFunc(isOn ? GL_DST_COLOR : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 }  // namespace
@@ -32,6 +32,7 @@ void ModelPainter::Prepare(const DrawList& list) {
 }
 
 void ModelPainter::Draw(std::size_t begin, std::size_t end, const View& view) {
+    if (!Gl::IsLive()) return;
     glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
     glStencilFunc(GL_NOTEQUAL, Gl::Shaded, Gl::Shaded);
@@ -41,6 +42,7 @@ void ModelPainter::Draw(std::size_t begin, std::size_t end, const View& view) {
         UseMaterial(models[first], view);
         DrawCopies(first, next - first);
     }
+    if (!Gl::IsLive()) return;
     glDisable(GL_CULL_FACE);
     UseShading(false);
     glDepthMask(GL_FALSE);
@@ -50,12 +52,14 @@ void ModelPainter::Draw(std::size_t begin, std::size_t end, const View& view) {
 void ModelPainter::UseMaterial(const DrawList::Model& model, const View& view) {
     const Material& material = *model.material;
     const bool isSolid = material.blend == SurfaceBlend::Opaque;
+    if (!Gl::IsLive()) return;
     glDepthMask(isSolid);
     Gl::Enable(GL_BLEND, !isSolid);
     UseShading(material.blend == SurfaceBlend::Shade);
     if (material.texture) GpuTexture::Bind(*material.texture, GpuTexture::Edges::Repeat);
 
     auto& program = programs[material.texture != nullptr][model.hasEffects];
+    if (!Gl::IsLive()) return;
     if (!program) {
         const std::string defines =
             std::string(material.texture ? "#define TEXTURED\n" : "") + (model.hasEffects ? "#define EFFECTS\n" : "");
@@ -82,12 +86,14 @@ void ModelPainter::DrawCopies(std::size_t first, std::size_t count) {
     constexpr std::size_t Stride = sizeof(DrawList::Instance);
     const DrawList::Model& model = models[first];
     GpuMesh::Bind(*model.mesh);
+    if (!Gl::IsLive()) return;
     glBindBuffer(GL_ARRAY_BUFFER, instances);
     for (GLuint i = 0; i < Stride / sizeof(glm::vec4); ++i) {
         Gl::Attribute(GpuMesh::FirstFreeAttribute + i, 4, GL_FLOAT, Stride, first * Stride + i * sizeof(glm::vec4));
         glVertexAttribDivisor(GpuMesh::FirstFreeAttribute + i, 1);
     }
 
+    if (!Gl::IsLive()) return;
     const Mesh::Slot slot = model.mesh->slots[model.slot];
     const auto copies = static_cast<int>(count);
     glDrawElementsInstanced(GL_TRIANGLES, slot.count, GL_UNSIGNED_INT,

@@ -45,6 +45,7 @@ void ClearFrame(Color background) {
 }
 
 void DrawInto(GLuint framebuffer, Painters& painters) {
+    if (!Gl::IsLive()) return;
     const Camera* camera = Camera::Front();
     Gl::Drawn() = {};
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -67,7 +68,9 @@ void SetOverlay(Overlay draw) { Immortal<Overlay>() = std::move(draw); }
 
 void DrawFrame() { DrawInto(0, GetPainters()); }
 
-void Finish() { glFinish(); }
+void Finish() {
+    if (Gl::IsLive()) glFinish();
+}
 
 Counts LastCounts() { return Gl::Drawn(); }
 

@@ -69,24 +69,25 @@ void ScenePainter::Draw(const SceneObject& root, const View& view) {
     DrawShadows();
     models.DrawSeeThrough(view);
     DrawParticles(view);
-    glDisable(GL_DEPTH_TEST);
+    if (Gl::IsLive()) glDisable(GL_DEPTH_TEST);
 }
 
 /// A shadow belongs on what lies between a quad just under the floor and one just over it. The first pass marks what
 /// is in front of the lower quad; the second darkens what is marked and behind the upper one.
 void ScenePainter::DrawShadows() {
-    if (list.shadows.empty()) return;
+    if (list.shadows.empty() || !Gl::IsLive()) return;
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, Gl::AtFloorHeight, Gl::AtFloorHeight);
     glStencilOp(GL_KEEP, GL_REPLACE, GL_KEEP);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     DrawShadowQuads(-FloorTolerance);
+    if (!Gl::IsLive()) return;
 
     glStencilFunc(GL_EQUAL, Gl::AtFloorHeight, Gl::AtFloorHeight);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     DrawShadowQuads(FloorTolerance);
-    glDisable(GL_STENCIL_TEST);
+    if (Gl::IsLive()) glDisable(GL_STENCIL_TEST);
 }
 
 void ScenePainter::DrawShadowQuads(float lift) {

@@ -76,13 +76,14 @@ void SpriteBatch::AddQuad(Vec3 centre, Vec3 right, Vec3 up, Color color, float a
 }
 
 void SpriteBatch::Flush() {
-    if (vertices.empty()) return;
+    if (vertices.empty() || !Gl::IsLive()) return;
     program.Use();
     program.Set("toClip", toClip);
     program.Set("gray", glm::vec4(isGrayed));
     GpuTexture::Bind(texture ? *texture : white, GpuTexture::Edges::Clamp);
     glBindVertexArray(layout);
     Gl::Fill(GL_ARRAY_BUFFER, buffer, vertices, GL_STREAM_DRAW);
+    if (!Gl::IsLive()) return;
 
     const auto count = static_cast<int>(vertices.size());
     glDrawArrays(GL_TRIANGLES, 0, count);
