@@ -173,7 +173,7 @@ TEST_F(Programs, TheRealWindowEndsWithItsQuitHoweverEarlyItGoes) {
 
 /// As a refused second game, which SIGTERM ends, and as one whose data folder is a file.
 TEST_F(Programs, AGameThatCannotStartSaysSoInAMessageBox) {
-    for (const std::string end : {"refused", "unstartable"}) {
+    for (const std::string end : {"refused", "unstartable", "tableless"}) {
         const ProgramResult result = RunInRealWindow(folder + "/" + end, end);
         EXPECT_EQ(result.exitCode, 0) << result.err;
     }

@@ -20,7 +20,8 @@
 #
 # END "refused": with DATA_DIR held as another game holds it, the game must say so on the terminal and in a message box,
 # which SIGTERM ends. END "unstartable": DATA_DIR is a file, which the game must say the same way; the box is dismissed
-# with its button.
+# with its button. END "tableless": the resources' tables are empty, so there is no level to build, which the game finds
+# in its first frame, with its window open, and must say the same way.
 #
 # Every wait is for the thing itself: what the game, the display or the window manager says as it happens. Only the
 # end is timed, since a game that hangs would otherwise never say so. Exits non-zero, saying why, when something fails.
@@ -103,7 +104,9 @@ box_of() {
     local line box=''
     while IFS= read -r line <&"${ACTIVE[0]}"; do
         line=${line##* }
-        if xprop -id "$line" _NET_WM_NAME 2>/dev/null | grep -q '= "Brak"$'; then
+        # The game's own window, also "Brak", may have been up before the box: the box is a dialog.
+        if xprop -id "$line" _NET_WM_NAME 2>/dev/null | grep -q '= "Brak"$' &&
+            xprop -id "$line" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG; then
             box=$line
             break
         fi
@@ -192,6 +195,12 @@ case $end in
         mkdir -p "$(dirname "$data")"
         echo "not a folder" >"$data"
         box_of "$data" button --data-dir "$data"
+        exit 0
+        ;;
+    tableless)
+        cp -r "$(dirname "$game_program")/../share/brak" "$scratch/resources"
+        : >"$scratch/resources/Data/data"
+        box_of "Data/data" button --data-dir "$data" --resources "$scratch/resources"
         exit 0
         ;;
     appear | loading)
