@@ -1,5 +1,6 @@
 #include "engine/device/Preferences.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <utility>
 
@@ -15,7 +16,9 @@ struct State {
     std::unique_ptr<PreferenceWriter> writer;
     PreferenceFile::Values values;
     PreferenceFile::Values earlier;
-    std::uint64_t reported = 0;  ///< The newest store that the log has told of.
+    /// The newest store that the log has told of. The window's watch may flush from its own thread, should the main
+    /// thread hang.
+    std::atomic<std::uint64_t> reported = 0;
 };
 
 State& Store() { return Immortal<State>(); }
@@ -48,7 +51,14 @@ void Open(const std::string& folder) {
     [[maybe_unused]] static const int atExit = std::atexit([] { Flush(); });
 }
 
-void Close() { Store() = {}; }
+void Close() {
+    State& state = Store();
+    state.writer.reset();  // Which writes what is waiting first.
+    state.folder.clear();
+    state.values.clear();
+    state.earlier.clear();
+    state.reported = 0;
+}
 
 const std::string& Folder() { return Store().folder; }
 
@@ -87,7 +97,7 @@ int FailureRuns() { return Store().writer ? Store().writer->FailureRuns() : 0; }
 
 void ReportStores() {
     const std::uint64_t stored = Stored();
-    if (stored == std::exchange(Store().reported, stored)) return;
+    if (stored == Store().reported.exchange(stored)) return;
     Log::Info("Store {} is on the disk", stored);
 }
 
