@@ -1,6 +1,7 @@
 #include "app/StartProblem.h"
 
 #include <cctype>
+#include <string_view>
 
 #include "engine/device/FolderInUse.h"
 
@@ -14,6 +15,32 @@ std::string AsSentence(std::string line) {
     return line;
 }
 
+/// A message box does not wrap its lines, and a long one runs off a small screen.
+constexpr std::size_t LineWidth = 60;
+
+/// Each paragraph broken at its blanks into lines of at most `LineWidth`, but for a word that is longer by itself.
+std::string Wrapped(std::string_view text) {
+    std::string wrapped;
+    std::size_t lineStart = 0;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find_first_of(" \n"), text.size());
+        const std::string_view word = text.substr(0, end);
+        if (wrapped.size() > lineStart && wrapped.size() - lineStart + 1 + word.size() > LineWidth) {
+            wrapped += '\n';
+            lineStart = wrapped.size();
+        } else if (wrapped.size() > lineStart) {
+            wrapped += ' ';
+        }
+        wrapped += word;
+        if (end < text.size() && text[end] == '\n') {
+            wrapped += '\n';
+            lineStart = wrapped.size();
+        }
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return wrapped;
+}
+
 }  // namespace
 
 std::string StartProblem(const std::exception& failure, const std::string& dataFolder) {
@@ -24,5 +51,5 @@ std::string StartProblem(const std::exception& failure, const std::string& dataF
                   "\n\nOnce that is put right, start Brak again. Should it go on happening, start it with another data "
                   "folder (--data-dir FOLDER), or install it again.";
     if (!dataFolder.empty()) text += "\n\nData folder: " + dataFolder;
-    return text;
+    return Wrapped(text);
 }
